@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, every Debian package that building, running and testing Quillmere needs.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config clang-format
+  googletest libgtest-dev libicu-dev qt6-base-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+  xvfb xauth x11-apps imagemagick
+  rsync time
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+fi

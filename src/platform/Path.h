@@ -1,0 +1,13 @@
+// The path separator of this OS, and the form of the program's own paths: a drive letter,
+// ":" and the separator begin a drive root (see DriveMap.h for where a letter really leads).
+#pragma once
+
+namespace quillmere::platform {
+
+#ifdef _WIN32
+inline constexpr char16_t kPathSeparator = u'\\';
+#else
+inline constexpr char16_t kPathSeparator = u'/';
+#endif
+
+}  // namespace quillmere::platform

@@ -1,0 +1,24 @@
+// Facts about the running program: its folder, its arguments, whether the OS is one it
+// supports, and its standard output and error streams.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere::platform {
+
+// The folder that holds the running executable, without a trailing separator.
+std::u16string ExecutableFolder();
+
+// The command-line arguments after the program name.
+std::vector<std::u16string> CommandLineArguments(int argc, char** argv);
+
+// The version check of start-up: Windows 2000 or later; always true elsewhere.
+bool OperatingSystemSupported();
+
+// One line (text + line break) to standard output or standard error, as UTF-8.
+void PrintLine(std::u16string_view text);
+void PrintErrorLine(std::u16string_view text);
+
+}  // namespace quillmere::platform

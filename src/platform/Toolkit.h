@@ -1,0 +1,132 @@
+// The window toolkit as the window object sees it: the controls of the main window, their
+// events, message boxes and the yield to pending window events. Implemented with Win32, with
+// Qt, headless for the command-line runner, and by a recording fake in the tests.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quillmere::platform {
+
+class Control {
+ public:
+  virtual ~Control() = default;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetFocus() = 0;
+};
+
+class CheckBox : public Control {
+ public:
+  virtual bool Checked() const = 0;
+  virtual void SetChecked(bool checked) = 0;
+  virtual std::u16string Caption() const = 0;
+  virtual void SetCaption(std::u16string_view caption) = 0;
+};
+
+// Read-only: the user cannot type into it.
+class TextBox : public Control {
+ public:
+  virtual std::u16string Text() const = 0;
+  virtual void SetText(std::u16string_view text) = 0;
+};
+
+class Label : public Control {
+ public:
+  virtual std::u16string Caption() const = 0;
+  virtual void SetCaption(std::u16string_view caption) = 0;
+};
+
+class Button : public Control {
+ public:
+  virtual std::u16string Caption() const = 0;
+  std::function<void()> OnClick;  // raised by the toolkit when the button is pressed
+};
+
+class ScrollBar : public Control {
+ public:
+  virtual int Value() const = 0;
+  // Raises OnChange when the value changes, as a step by the user does.
+  virtual void SetValue(int value) = 0;
+  virtual int Min() const = 0;
+  virtual int Max() const = 0;
+  virtual void SetRange(int min, int max) = 0;
+  std::function<void()> OnChange;
+};
+
+class ListBox : public Control {
+ public:
+  virtual void AddItem(std::u16string_view text) = 0;
+  virtual int Count() const = 0;
+  // Brings item index to the top of the visible area, as far as the list allows.
+  virtual void SetTopIndex(int index) = 0;
+  virtual int WidthTwips() const = 0;
+  virtual void SetHorizontalExtent(int pixels) = 0;
+};
+
+inline constexpr int kPairRows = 14;
+
+struct PairRowControls {
+  CheckBox* chkCompare = nullptr;
+  TextBox* txtFirst = nullptr;
+  ScrollBar* VFirst = nullptr;
+  Label* lblWith = nullptr;
+  TextBox* txtSecond = nullptr;
+  ScrollBar* vSecond = nullptr;
+};
+
+// Every control of the main window, by its name.
+struct FormControls {
+  std::array<PairRowControls, kPairRows> rows;
+  Button* btnClearAll = nullptr;
+  Button* btnSelectAll = nullptr;
+  Button* btnRefreshDriveList = nullptr;
+  Button* btnByeBye = nullptr;
+  Button* btnRunMe = nullptr;
+  Label* lblProgress = nullptr;
+  Label* lblFileCount = nullptr;
+  TextBox* txtFileCount = nullptr;
+  ListBox* lstStatus = nullptr;
+};
+
+enum class MessageIcon { None, Information };
+
+// Why the window is about to unload.
+enum class UnloadReason {
+  CloseBox = 0,        // the user chose Close from the window's close box or system menu
+  Program = 1,         // the program itself asked
+  SessionEnding = 2,   // the user logs off or the system shuts down
+  TaskManager = 3,
+};
+
+// The window's own events, handled by the window object.
+class FormEvents {
+ public:
+  virtual ~FormEvents() = default;
+  virtual bool Load() = 0;  // false: the window unloads at once
+  virtual void Activate() = 0;
+  virtual bool QueryUnload(UnloadReason reason) = 0;  // true cancels the unload
+  virtual void Terminate() = 0;
+};
+
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+  virtual FormControls& Controls() = 0;
+  virtual void SetTitle(std::u16string_view title) = 0;
+  virtual void ShowMessage(std::u16string_view prompt, MessageIcon icon,
+                           std::u16string_view title) = 0;
+  // Lets the window process the events waiting for it.
+  virtual void DoEvents() = 0;
+  // Unloads the window as the program itself asks; the program ends.
+  virtual void Unload() = 0;
+  virtual std::u16string ProgramFolder() const = 0;
+  virtual bool PreviousInstanceRunning() = 0;
+  virtual double TwipsToPixelsX(double twips) const = 0;
+};
+
+}  // namespace quillmere::platform

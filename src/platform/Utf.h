@@ -1,0 +1,16 @@
+// UTF-8 and UTF-16, converted so that no name is lost: bytes that are not valid UTF-8 become
+// the lone surrogates U+DC80 + byte, and turn back into the same bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillmere::platform {
+
+std::u16string FromUtf8(std::string_view bytes);
+
+// Lone surrogates U+DC80..U+DCFF become their byte again; any other lone surrogate, which no
+// UTF-8 name can produce, becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+
+}  // namespace quillmere::platform
