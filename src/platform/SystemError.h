@@ -11,8 +11,9 @@ namespace quillmere::platform {
 std::int32_t SavedError();
 void SaveError(std::int32_t code);
 
-// The OS's error value as it stands now (GetLastError, errno).
+// The OS's error value as it stands now (GetLastError, errno), and setting it to 0.
 std::int32_t CurrentError();
+void ClearCurrentError();
 
 // The system's own message for code, without a trailing line break; empty when it has none.
 std::u16string SystemErrorText(std::int32_t code);

@@ -33,6 +33,8 @@ class TextBox : public Control {
  public:
   virtual std::u16string Text() const = 0;
   virtual void SetText(std::u16string_view text) = 0;
+  // A hint shown when the pointer rests on the box; empty for none.
+  virtual void SetToolTip(std::u16string_view tip) = 0;
 };
 
 class Label : public Control {
@@ -97,9 +99,9 @@ enum class MessageIcon { None, Information };
 
 // Why the window is about to unload.
 enum class UnloadReason {
-  CloseBox = 0,        // the user chose Close from the window's close box or system menu
-  Program = 1,         // the program itself asked
-  SessionEnding = 2,   // the user logs off or the system shuts down
+  CloseBox = 0,       // the user chose Close from the window's close box or system menu
+  Program = 1,        // the program itself asked
+  SessionEnding = 2,  // the user logs off or the system shuts down
   TaskManager = 3,
 };
 

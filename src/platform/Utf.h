@@ -8,6 +8,8 @@
 namespace quillmere::platform {
 
 std::u16string FromUtf8(std::string_view bytes);
+// The same into out, whose storage is reused (for names converted by the million).
+void FromUtf8(std::string_view bytes, std::u16string& out);
 
 // Lone surrogates U+DC80..U+DCFF become their byte again; any other lone surrogate, which no
 // UTF-8 name can produce, becomes U+FFFD.

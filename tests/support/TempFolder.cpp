@@ -26,7 +26,9 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
 }
 
-std::u16string TempFolder::Text() const { return path_.u16string(); }
+std::u16string TempFolder::Text() const {
+  return path_.u16string();
+}
 
 fs::path TempFolder::Write(const fs::path& relative, std::string_view contents) {
   const fs::path full = path_ / relative;

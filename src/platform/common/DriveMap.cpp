@@ -14,7 +14,9 @@ std::array<std::u16string, kLetters>& Folders() {
   return folders;
 }
 
-bool IsDriveLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool IsDriveLetter(char16_t c) {
+  return c >= u'A' && c <= u'Z';
+}
 
 }  // namespace
 

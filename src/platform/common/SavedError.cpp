@@ -8,8 +8,12 @@ namespace {
 std::int32_t savedError = 0;
 }  // namespace
 
-std::int32_t SavedError() { return savedError; }
+std::int32_t SavedError() {
+  return savedError;
+}
 
-void SaveError(std::int32_t code) { savedError = code; }
+void SaveError(std::int32_t code) {
+  savedError = code;
+}
 
 }  // namespace quillmere::platform

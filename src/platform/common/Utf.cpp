@@ -10,7 +10,9 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00;  // byte b (0x80..0xFF) travels as U+DC00 + b
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+  return (b & 0xC0) == 0x80;
+}
 
 // Decodes one well-formed UTF-8 sequence at bytes[i]; returns its length, 0 if ill-formed.
 std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& cp) {
@@ -71,6 +73,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 std::u16string FromUtf8(std::string_view bytes) {
   std::u16string out;
+  FromUtf8(bytes, out);
+  return out;
+}
+
+void FromUtf8(std::string_view bytes, std::u16string& out) {
+  out.clear();
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
     char32_t cp = 0;
@@ -83,7 +91,6 @@ std::u16string FromUtf8(std::string_view bytes) {
       i += length;
     }
   }
-  return out;
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Linux, sanitizer and Windows builds, and runs every
+# test of each: Linux natively, Windows under Wine in a fresh prefix.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-debian.sh
+
+jobs=$(nproc)
+export QM_WINEPREFIX
+QM_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-wine.XXXXXX")
+trap 'WINEPREFIX=$QM_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$QM_WINEPREFIX"' EXIT
+
+for preset in linux linux-asan windows; do
+  echo "=== $preset: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "=== $preset: test"
+  ctest --preset "$preset" -j "$jobs"
+done

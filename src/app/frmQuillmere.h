@@ -1,0 +1,40 @@
+// The main window object: it owns all long-lived state (drive list, file handles, stopwatch
+// calibration, the walk's scratch) and handles every event of the window.
+#pragma once
+
+#include "catalogue/RunContext.h"
+#include "drives/DriveList.h"
+#include "output/Output.h"
+#include "output/Stopwatch.h"
+#include "platform/Toolkit.h"
+
+namespace quillmere {
+
+class frmQuillmere : public platform::FormEvents {
+ public:
+  explicit frmQuillmere(platform::Toolkit& toolkit);
+
+  bool Load() override;
+  void Activate() override;
+  bool QueryUnload(platform::UnloadReason reason) override;
+  void Terminate() override;
+
+  // Flushes and closes the open files and search; each handle is closed once.
+  void CloseFiles();
+
+ private:
+  void ConnectEvents();
+  void ExitClicked();
+  void RunMeClicked();
+
+  platform::Toolkit& toolkit_;
+  platform::FormControls& controls_;
+  Output output_;
+  StopwatchCalibration calibration_;
+  WalkScratch scratch_;
+  DriveSelection drives_;
+  // Set by Exit: a run in progress stops at its next yield and writes nothing more.
+  bool closing_ = false;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,130 @@
+// The walk: an explicit stack of pending directories keeps any depth off the call stack,
+// and at most one directory search is open at a time.
+#include "catalogue/ListFilesRecursive.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "output/ErrorReport.h"
+#include "platform/Locale.h"
+#include "platform/Path.h"
+
+namespace quillmere {
+
+namespace {
+
+using platform::FindRecord;
+using platform::SearchResult;
+
+constexpr char16_t kAllEntries[] = u"*";
+
+bool IsDotEntry(std::u16string_view name) {
+  return platform::TextCompare(name, u".") == 0 || platform::TextCompare(name, u"..") == 0;
+}
+
+// The item named in error lines about a file: its full path, built only when needed.
+void ReportFileError(const RunContext& context, const std::u16string& folder,
+                     std::u16string_view name) {
+  ReportApiError(context.output, folder + std::u16string(name));
+}
+
+// Local broken-down form of one UTC file time, reporting each call that fails.
+bool ConvertTime(platform::FileTime utc, platform::SystemTime& broken, const RunContext& context,
+                 const std::u16string& folder, std::u16string_view name) {
+  bool converted = true;
+  if (!platform::UtcToLocalFileTime(utc, context.scratch.LocalTime)) {
+    ReportFileError(context, folder, name);
+    converted = false;
+  }
+  if (!platform::FileTimeToBrokenDown(context.scratch.LocalTime, broken)) {
+    ReportFileError(context, folder, name);
+    converted = false;
+  }
+  return converted;
+}
+
+AttributeKey KeyOf(const FindRecord& record, const RunContext& context,
+                   const std::u16string& folder) {
+  AttributeKey key;
+  key.Size = std::uint64_t{record.SizeHigh} << 32 | record.SizeLow;
+  if (!record.MetadataRead) {
+    ReportFileError(context, folder, record.FileName);
+    key.Unread = true;
+    return key;
+  }
+  WalkScratch& scratch = context.scratch;
+  const bool created =
+      ConvertTime(record.CreationTime, scratch.Created, context, folder, record.FileName);
+  const bool written =
+      ConvertTime(record.LastWriteTime, scratch.Written, context, folder, record.FileName);
+  key.Created = PackTime(scratch.Created);
+  key.Written = PackTime(scratch.Written);
+  key.Unread = !(created && written);
+  return key;
+}
+
+void AddFile(const FindRecord& record, DriveCatalogue& catalogue, const RunContext& context,
+             const std::u16string& folder) {
+  const AttributeKey key = KeyOf(record, context, folder);
+  ++catalogue.LastIndex;
+  // The RelativePath: the full path without the drive letter and colon.
+  catalogue.Paths.Append(std::u16string_view(folder).substr(2), record.FileName);
+  catalogue.Attributes.push_back(key);
+  context.toolkit.Controls().txtFileCount->SetText(
+      context.output.FormatCount(catalogue.LastIndex + 1));
+}
+
+// Lists one folder: files into the catalogue, subfolder names into subfolders in the order
+// found. False when the window closed during a yield.
+bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
+                std::vector<std::u16string>& subfolders, const RunContext& context) {
+  WalkScratch& scratch = context.scratch;
+  FindRecord& record = scratch.Record;
+  SearchResult result =
+      platform::OpenDirectorySearch(folder + kAllEntries, scratch.FindHandle, record);
+  while (result == SearchResult::Entry) {
+    if (!context.Yield()) {
+      CloseSearch(scratch);
+      return false;
+    }
+    if (!IsDotEntry(record.FileName)) {
+      if (record.Attributes & platform::kDirectoryAttribute) {
+        subfolders.push_back(record.FileName);
+      } else {
+        AddFile(record, catalogue, context, folder);
+      }
+    }
+    result = platform::NextDirectoryEntry(scratch.FindHandle, record);
+  }
+  // A folder that cannot be listed, wholly or in part, must not pass for an empty one.
+  if (result == SearchResult::Failed) ReportApiError(context.output, folder);
+  CloseSearch(scratch);
+  return true;
+}
+
+}  // namespace
+
+void CloseSearch(WalkScratch& scratch) {
+  if (scratch.FindHandle == platform::kNoSearch) return;
+  platform::CloseDirectorySearch(scratch.FindHandle);
+  scratch.FindHandle = platform::kNoSearch;
+}
+
+bool ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
+                        const RunContext& context) {
+  std::vector<std::u16string> pending{searchRoot};
+  std::vector<std::u16string> subfolders;
+  while (!pending.empty()) {
+    const std::u16string folder = std::move(pending.back());
+    pending.pop_back();
+    subfolders.clear();
+    if (!ListFolder(folder, catalogue, subfolders, context)) return false;
+    // Pushed in reverse, so the first subfolder found is walked next, as recursion would.
+    for (auto name = subfolders.rbegin(); name != subfolders.rend(); ++name) {
+      pending.push_back(folder + *name + platform::kPathSeparator);
+    }
+  }
+  return true;
+}
+
+}  // namespace quillmere

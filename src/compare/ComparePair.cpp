@@ -1,0 +1,87 @@
+// One pair: report file, volume descriptions, both catalogues, matching, timings, counts.
+#include "compare/ComparePair.h"
+
+#include "catalogue/BuildSortedFileList.h"
+#include "compare/DriveRoot.h"
+#include "compare/VolumeDescription.h"
+#include "output/TextOutput.h"
+
+namespace quillmere {
+
+namespace {
+
+// Closes the pair's report however the pair ends (a runtime failure included), unless the
+// window closed it already.
+class ReportCloser {
+ public:
+  explicit ReportCloser(Output& output) : output_(output) {}
+  ~ReportCloser() {
+    if (output_.ReportHandle == platform::kNoFile) return;
+    platform::CloseFile(output_.ReportHandle);
+    output_.ReportHandle = platform::kNoFile;
+  }
+  ReportCloser(const ReportCloser&) = delete;
+  ReportCloser& operator=(const ReportCloser&) = delete;
+
+ private:
+  Output& output_;
+};
+
+bool CreateReport(const std::u16string& name, const RunContext& context) {
+  Output& output = context.output;
+  output.ReportHandle = platform::OpenForWriting(name, platform::OpenMode::CreateAlways);
+  if (output.ReportHandle == platform::kNoFile) {
+    context.toolkit.ShowMessage(u"Could not create \r\n\r\n" + name,
+                                platform::MessageIcon::Information, kWindowTitle);
+    return false;
+  }
+  output.BeginReport();
+  return true;
+}
+
+}  // namespace
+
+std::u16string ReportFileName(std::u16string_view a, std::u16string_view b) {
+  return u"Attributes-" + std::u16string(a) + u"-" + std::u16string(b) + u".txt";
+}
+
+PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopwatch& pairStopwatch,
+                       const RunContext& context) {
+  PairResult result;
+  Output& output = context.output;
+  if (!CreateReport(ReportFileName(a, b), context)) {
+    result.Outcome = PairOutcome::ReportNotCreated;
+    return result;
+  }
+  ReportCloser closer(output);
+  const std::u16string rootA = DriveRoot(a);
+  const std::u16string rootB = DriveRoot(b);
+  const std::u16string header =
+      PairHeader(a, GetVolumeDescription(rootA), b, GetVolumeDescription(rootB));
+  output.LogAndShow(output.Timestamp() + u": Preparing to compare " + header);
+
+  DriveCatalogue catA;
+  DriveCatalogue catB;
+  if (!BuildSortedFileList(rootA, a, catA, context) ||
+      !BuildSortedFileList(rootB, b, catB, context)) {
+    result.Outcome = PairOutcome::Cancelled;
+    return result;
+  }
+  const std::u16string driveA(a);
+  const std::u16string driveB(b);
+  Stopwatch matching = context.StartStopwatch();
+  output.LogAndShow(output.Timestamp() + u": Comparing drive " + driveA + u" to drive " + driveB +
+                    u".");
+  if (!MatchCatalogues(catA, catB, a, b, header, result.Counts, context)) {
+    result.Outcome = PairOutcome::Cancelled;
+    return result;
+  }
+  output.LogAndShow(output.Timestamp() + u": Finished comparing drive " + driveA + u" and drive " +
+                    driveB + output.Milliseconds(matching.ElapsedMs()));
+  output.LogAndShow(output.Timestamp() + u": Total time for comparing drive " + driveA +
+                    u" and drive " + driveB + output.Milliseconds(pairStopwatch.ElapsedMs()));
+  WriteSummary(catA, catB, a, b, result.Counts, output);
+  return result;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,110 @@
+// The heart of the comparison: every file of the probe side is looked up in the other side's
+// index; then whatever the other side has left unmatched is only there.
+#include "compare/MatchCatalogues.h"
+
+#include <string>
+
+#include "sort/BinarySearchStringText.h"
+
+namespace quillmere {
+
+namespace {
+
+// One drive of the pair as the matching sees it.
+struct Side {
+  DriveCatalogue& catalogue;
+  std::int32_t onlyHereState;     // OnlyOnFirst for A, OnlyOnSecond for B
+  std::u16string onlyHerePrefix;  // "(Not on B) A:" for A
+  std::int64_t& onlyHereCount;
+};
+
+void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, Output& output) {
+  side.catalogue.MatchState[k] = side.onlyHereState;
+  ++side.onlyHereCount;
+  counts.NoDifferences = false;
+  output.WriteReport(side.onlyHerePrefix + std::u16string(side.catalogue.Paths[k]));
+}
+
+// Matches file k of the probe side against its partner m on the other side.
+void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCounts& counts,
+               Output& output) {
+  if (SameAttributes(other.catalogue.Attributes[m], probe.catalogue.Attributes[k])) {
+    probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Identical;
+    ++counts.IdenticalCount;
+    return;
+  }
+  probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
+  ++counts.DifferentCount;
+  counts.NoDifferences = false;
+  output.WriteReport(u"(Different) " + std::u16string(probe.catalogue.Paths[k]));
+}
+
+bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
+  const DriveCatalogue& otherCatalogue = other.catalogue;
+  for (std::int32_t pos = 0; pos <= probe.catalogue.LastIndex; ++pos) {
+    if (!context.Yield()) return false;
+    const std::int32_t k = probe.catalogue.Order[pos];
+    const std::int32_t f = modBinarySearchStringText::BinarySearchIndex(
+        otherCatalogue.Paths, otherCatalogue.Order, probe.catalogue.Paths[k],
+        otherCatalogue.LastIndex);
+    if (f == -1) {
+      ReportOnlyHere(probe, k, counts, context.output);
+    } else {
+      MatchPair(probe, k, other, otherCatalogue.Order[f], counts, context.output);
+    }
+  }
+  return true;
+}
+
+void ListUnmatched(Side& other, MatchCounts& counts, Output& output) {
+  for (std::int32_t pos = 0; pos <= other.catalogue.LastIndex; ++pos) {
+    const std::int32_t k = other.catalogue.Order[pos];
+    if (other.catalogue.MatchState[k] == Unvisited) ReportOnlyHere(other, k, counts, output);
+  }
+}
+
+std::u16string NotOn(std::u16string_view missingFrom, std::u16string_view presentOn) {
+  return u"(Not on " + std::u16string(missingFrom) + u") " + std::u16string(presentOn) + u":";
+}
+
+}  // namespace
+
+bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_view a,
+                     std::u16string_view b, std::u16string_view pairHeader, MatchCounts& counts,
+                     const RunContext& context) {
+  Output& output = context.output;
+  output.WriteReport(output.Timestamp() + u": Searching for differences between " +
+                     std::u16string(pairHeader));
+  Side sideA{catA, OnlyOnFirst, NotOn(b, a), counts.OnlyOnACount};
+  Side sideB{catB, OnlyOnSecond, NotOn(a, b), counts.OnlyOnBCount};
+  const bool probeA = catA.LastIndex < catB.LastIndex;
+  Side& probe = probeA ? sideA : sideB;
+  Side& other = probeA ? sideB : sideA;
+  if (!ProbeEveryFile(probe, other, counts, context)) return false;
+  ListUnmatched(other, counts, output);
+  if (counts.NoDifferences) output.WriteReport(u"\tNo differences were detected.");
+  return true;
+}
+
+void WriteSummary(const DriveCatalogue& catA, const DriveCatalogue& catB, std::u16string_view a,
+                  std::u16string_view b, const MatchCounts& counts, Output& output) {
+  const std::u16string driveA(a);
+  const std::u16string driveB(b);
+  const std::u16string onA = u"Files on drive " + driveA;
+  const std::u16string lines[] = {
+      u"Files processed on drive " + driveA + u" = " + output.FormatCount(catA.LastIndex + 1),
+      u"Files processed on drive " + driveB + u" = " + output.FormatCount(catB.LastIndex + 1),
+      onA + u" with identical content on drive " + driveB + u" = " +
+          output.FormatCount(counts.IdenticalCount),
+      onA + u" with different content on drive " + driveB + u" = " +
+          output.FormatCount(counts.DifferentCount),
+      onA + u" not on drive " + driveB + u" = " + output.FormatCount(counts.OnlyOnACount),
+      u"Files on drive " + driveB + u" not on drive " + driveA + u" = " +
+          output.FormatCount(counts.OnlyOnBCount),
+  };
+  for (const auto& line : lines) output.WriteLog(line);
+  for (const auto& line : lines) output.WriteReport(line);
+  output.AddStatusLines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]});
+}
+
+}  // namespace quillmere

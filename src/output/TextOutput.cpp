@@ -1,0 +1,52 @@
+// Encoding and writing of the log and report files, and opening the log.
+#include "output/TextOutput.h"
+
+#include <vector>
+
+#include "platform/Path.h"
+
+namespace quillmere {
+
+namespace {
+
+constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
+
+void AppendUnit(std::vector<unsigned char>& bytes, char16_t unit) {
+  bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
+  bytes.push_back(static_cast<unsigned char>(unit >> 8));
+}
+
+}  // namespace
+
+bool WriteByteOrderMark(platform::FileHandle file) {
+  return platform::WriteBytes(file, kByteOrderMark, sizeof kByteOrderMark);
+}
+
+bool WriteLine(platform::FileHandle file, std::u16string_view text) {
+  std::vector<unsigned char> bytes;
+  bytes.reserve(2 * (text.size() + 2));
+  for (char16_t unit : text) AppendUnit(bytes, unit);
+  AppendUnit(bytes, u'\r');
+  AppendUnit(bytes, u'\n');
+  return platform::WriteBytes(file, bytes.data(), bytes.size());
+}
+
+std::u16string LogFilePath(const std::u16string& programFolder) {
+  return programFolder + platform::kPathSeparator + kLogFileName;
+}
+
+platform::FileHandle OpenLog(const std::u16string& programFolder, platform::Toolkit& toolkit) {
+  const std::u16string path = LogFilePath(programFolder);
+  const bool existed = platform::PathExists(path);
+  const platform::FileHandle log = platform::OpenForWriting(path, platform::OpenMode::OpenAlways);
+  if (log == platform::kNoFile) {
+    toolkit.ShowMessage(u"Could not create \r\n\r\n" + path, platform::MessageIcon::Information,
+                        kWindowTitle);
+    return platform::kNoFile;
+  }
+  if (!existed) WriteByteOrderMark(log);
+  platform::SeekToEnd(log);
+  return log;
+}
+
+}  // namespace quillmere

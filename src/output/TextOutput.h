@@ -1,0 +1,30 @@
+// The two text files of the program, the log and the reports: UTF-16LE with a byte-order
+// mark on a new file, every line ending in CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/TextFile.h"
+#include "platform/Toolkit.h"
+
+namespace quillmere {
+
+inline constexpr char16_t kLogFileName[] = u"QuillmereLog.txt";
+inline constexpr char16_t kWindowTitle[] = u"Orwend's Quillmere";
+
+// Writes the byte-order mark that opens a new text file.
+bool WriteByteOrderMark(platform::FileHandle file);
+
+// Appends text + CR LF in one write. True when the whole line was written; kNoFile writes
+// nothing and answers false.
+bool WriteLine(platform::FileHandle file, std::u16string_view text);
+
+// The log's path: programFolder, the separator, "QuillmereLog.txt".
+std::u16string LogFilePath(const std::u16string& programFolder);
+
+// Opens (or creates) the log in programFolder for appending. On failure the user is told
+// which file could not be created, and kNoFile comes back.
+platform::FileHandle OpenLog(const std::u16string& programFolder, platform::Toolkit& toolkit);
+
+}  // namespace quillmere

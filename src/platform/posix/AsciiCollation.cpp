@@ -1,0 +1,131 @@
+// Reads the printable-ASCII rank table off a collator, accepts it only where it reproduces the
+// collator's answers, and compares by it where the characters around the decision allow.
+#include "posix/AsciiCollation.h"
+
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace quillmere::platform {
+namespace {
+
+constexpr bool IsPrintable(char16_t unit) {
+  return unit >= AsciiCollation::kFirst && unit <= AsciiCollation::kLast;
+}
+
+constexpr int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
+// Past the end or printable ASCII: nothing there (a combining mark, say) joins the unit before.
+bool EndsOrPrintableAt(std::u16string_view text, std::size_t i) {
+  return i >= text.size() || IsPrintable(text[i]);
+}
+
+int CompareUnits(const UCollator* collator, char16_t x, char16_t y) {
+  return ucol_strcoll(collator, &x, 1, &y, 1);
+}
+
+// Shifted punctuation and numeric order make a character's weight depend on its neighbours.
+bool AttributesAllowTable(const UCollator* collator) {
+  UErrorCode status = U_ZERO_ERROR;
+  const bool shifted =
+      ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) == UCOL_SHIFTED;
+  const bool numeric = ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) == UCOL_ON;
+  return U_SUCCESS(status) && !shifted && !numeric;
+}
+
+bool HasAdjacentPrintablePair(const icu::UnicodeString& text) {
+  for (int32_t i = 1; i < text.length(); ++i) {
+    if (IsPrintable(text[i - 1]) && IsPrintable(text[i])) return true;
+  }
+  return false;
+}
+
+// Each printable ASCII character must be one collation element of its own wherever it stands
+// among printable ASCII. A contraction of an ASCII character with a non-ASCII one (the root
+// collation's "l" + middle dot) does not matter: the table decides only where the characters
+// up to one past the decision are all printable ASCII.
+bool MapsAsciiOneToOne(const UCollator* collator) {
+  icu::UnicodeSet contractions;
+  icu::UnicodeSet expansions;
+  UErrorCode status = U_ZERO_ERROR;
+  ucol_getContractionsAndExpansions(collator, contractions.toUSet(), expansions.toUSet(), true,
+                                    &status);
+  if (U_FAILURE(status) || expansions.containsSome(AsciiCollation::kFirst, AsciiCollation::kLast))
+    return false;
+  icu::UnicodeSetIterator entry(contractions);
+  while (entry.next()) {
+    if (HasAdjacentPrintablePair(entry.getString())) return false;
+  }
+  return true;
+}
+
+// Characters the collator holds equal share a rank.
+AsciiCollation::Ranks RanksOf(const UCollator* collator) {
+  std::array<char16_t, AsciiCollation::kCount> units;
+  std::iota(units.begin(), units.end(), AsciiCollation::kFirst);
+  const auto less = [collator](char16_t x, char16_t y) { return CompareUnits(collator, x, y) < 0; };
+  std::sort(units.begin(), units.end(), less);
+  AsciiCollation::Ranks ranks{};
+  std::uint8_t rank = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i > 0 && less(units[i - 1], units[i])) ++rank;
+    ranks[units[i] - AsciiCollation::kFirst] = rank;
+  }
+  return ranks;
+}
+
+// The ranks must also give the collator's answer at primary strength, for every pair and
+// against the empty string: then every character has a primary weight and no two differ by
+// accent alone, so a difference in rank is a difference in primary weight.
+bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ranks) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUCollatorPointer primary(ucol_clone(collator, &status));
+  if (U_FAILURE(status)) return false;
+  ucol_setStrength(primary.getAlias(), UCOL_PRIMARY);
+  for (char16_t x = AsciiCollation::kFirst; x <= AsciiCollation::kLast; ++x) {
+    if (ucol_strcoll(primary.getAlias(), &x, 1, u"", 0) == UCOL_EQUAL) return false;
+    for (char16_t y = AsciiCollation::kFirst; y <= AsciiCollation::kLast; ++y) {
+      const int byRank =
+          Sign(ranks[x - AsciiCollation::kFirst] - ranks[y - AsciiCollation::kFirst]);
+      if (CompareUnits(primary.getAlias(), x, y) != byRank) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
+  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator)) return std::nullopt;
+  const Ranks ranks = RanksOf(collator);
+  if (!RanksArePrimary(collator, ranks)) return std::nullopt;
+  return AsciiCollation(ranks);
+}
+
+int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
+  const std::size_t common = std::min(x.size(), y.size());
+  // Up to the decision every unit must be printable ASCII: each is then one collation element,
+  // and equal ranks mean equal weights.
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!IsPrintable(x[i])) return kUndecided;
+    if (x[i] == y[i]) continue;
+    if (!IsPrintable(y[i])) return kUndecided;
+    const int difference = Rank(x[i]) - Rank(y[i]);
+    if (difference != 0) {
+      return EndsOrPrintableAt(x, i + 1) && EndsOrPrintableAt(y, i + 1) ? Sign(difference)
+                                                                        : kUndecided;
+    }
+  }
+  // Equal so far: a rest of printable ASCII carries primary weights and makes its string the
+  // greater, while other characters might all be ignorable.
+  const std::u16string_view rest = (x.size() > common ? x : y).substr(common);
+  if (!std::all_of(rest.begin(), rest.end(), IsPrintable)) return kUndecided;
+  if (x.size() == y.size()) return 0;
+  return x.size() < y.size() ? -1 : 1;
+}
+
+}  // namespace quillmere::platform

@@ -1,0 +1,196 @@
+// Directory listings on Linux: the folder opened by any length of path, its entries read with
+// readdir and described with statx, never following a symbolic link or leaving the drive.
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/SystemError.h"
+#include "platform/Utf.h"
+#include "posix/FileTimes.h"
+#include "posix/NativePath.h"
+
+namespace quillmere::platform {
+
+namespace {
+
+constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+constexpr unsigned kStatxMask = STATX_TYPE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+constexpr int kListFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int kPassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+// The kernel takes paths shorter than PATH_MAX bytes in one call.
+constexpr std::size_t kLongestPathPart = PATH_MAX - 1;
+
+struct DirectorySearch {
+  DIR* dir;
+  // The device of the listed folder: a folder on another one is another drive's.
+  unsigned deviceMajor;
+  unsigned deviceMinor;
+};
+
+DirectorySearch* SearchOf(SearchHandle handle) {
+  return reinterpret_cast<DirectorySearch*>(handle);
+}
+
+// Opens the folder at path with flags, relative to the folder at; closes at (unless it is
+// AT_FDCWD) whatever happens, keeping the errno of the open.
+int OpenFrom(int at, const char* path, int flags) {
+  const int fd = ::openat(at, path, flags);
+  const int error = errno;
+  if (at != AT_FDCWD) ::close(at);
+  errno = error;
+  return fd;
+}
+
+// Opens the folder at path for listing, however long path is: a path the kernel cannot take
+// whole is walked in parts cut at separators, each opened from the folder before it.
+int OpenDirectory(const std::string& path) {
+  int at = AT_FDCWD;
+  std::size_t start = 0;
+  while (path.size() - start > kLongestPathPart) {
+    const std::size_t cut = path.rfind('/', start + kLongestPathPart - 1);
+    // A single name longer than any path: let the kernel refuse the rest.
+    if (cut == std::string::npos || cut < start) break;
+    at = OpenFrom(at, path.substr(start, cut + 1 - start).c_str(), kPassFlags);
+    if (at == -1) return -1;
+    start = cut + 1;
+  }
+  return OpenFrom(at, path.c_str() + start, kListFlags);
+}
+
+FileTime FileTimeOf(const statx_timestamp& time) {
+  return FileTimeFromUnix(time.tv_sec, time.tv_nsec);
+}
+
+// Some file systems record no birth time, and some image tools leave it at exactly 0.
+bool HasBirthTime(const struct statx& info) {
+  return (info.stx_mask & STATX_BTIME) != 0 &&
+         (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0);
+}
+
+// A folder where another file system (or a bind mount) begins belongs to a drive of its own.
+// At the root of a mount this also drops "." and "..", as a Windows drive root lists neither.
+bool IsMountedFolder(const DirectorySearch& search, const struct statx& info) {
+  const bool mountRoot =
+      (info.stx_attributes_mask & info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  const bool otherDevice =
+      info.stx_dev_major != search.deviceMajor || info.stx_dev_minor != search.deviceMinor;
+  return S_ISDIR(info.stx_mode) && (mountRoot || otherDevice);
+}
+
+void Describe(const struct statx& info, FindRecord& record) {
+  record.Attributes = S_ISDIR(info.stx_mode) ? kDirectoryAttribute : 0;
+  record.LastWriteTime = FileTimeOf(info.stx_mtime);
+  record.LastAccessTime = FileTimeOf(info.stx_atime);
+  record.CreationTime = HasBirthTime(info) ? FileTimeOf(info.stx_btime) : record.LastWriteTime;
+  record.SizeHigh = static_cast<std::uint32_t>(info.stx_size >> 32);
+  record.SizeLow = static_cast<std::uint32_t>(info.stx_size);
+  record.MetadataRead = true;
+}
+
+void DescribeUnread(FindRecord& record) {
+  record.Attributes = 0;
+  record.CreationTime = record.LastAccessTime = record.LastWriteTime = 0;
+  record.SizeHigh = record.SizeLow = 0;
+  record.MetadataRead = false;
+}
+
+// Fills record with the entry name; false when the entry is left out of the listing.
+bool ReadEntry(const DirectorySearch& search, const char* name, FindRecord& record) {
+  struct statx info;
+  if (::statx(::dirfd(search.dir), name, kStatxFlags, kStatxMask, &info) == -1) {
+    // The entry vanished or cannot be looked at: it is listed all the same, without metadata.
+    SaveError(errno);
+    DescribeUnread(record);
+  } else {
+    if (IsMountedFolder(search, info)) return false;
+    SaveError(0);
+    Describe(info, record);
+  }
+  FromUtf8(name, record.FileName);
+  return true;
+}
+
+SearchResult NextEntry(DirectorySearch& search, FindRecord& record) {
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(search.dir);
+    if (entry == nullptr) {
+      const int error = errno;
+      SaveError(error);
+      return error == 0 ? SearchResult::End : SearchResult::Failed;
+    }
+    if (ReadEntry(search, entry->d_name, record)) return SearchResult::Entry;
+  }
+}
+
+// The listing of the folder open as fd, which it takes over; nullptr (error saved) on failure.
+DirectorySearch* StartSearch(int fd) {
+  struct statx folder;
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &folder) == -1) {
+    SaveError(errno);
+    ::close(fd);
+    return nullptr;
+  }
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    SaveError(errno);
+    ::close(fd);
+    return nullptr;
+  }
+  return new DirectorySearch{dir, folder.stx_dev_major, folder.stx_dev_minor};
+}
+
+}  // namespace
+
+SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& handle,
+                                 FindRecord& record) {
+  handle = kNoSearch;
+  const std::u16string folder =
+      pattern.ends_with(u'*') ? pattern.substr(0, pattern.size() - 1) : pattern;
+  const auto path = NativePath(folder);
+  if (!path) return SearchResult::Failed;
+  const int fd = OpenDirectory(*path);
+  if (fd == -1) {
+    SaveError(errno);
+    return SearchResult::Failed;
+  }
+  DirectorySearch* search = StartSearch(fd);
+  if (search == nullptr) return SearchResult::Failed;
+  const SearchResult first = NextEntry(*search, record);
+  if (first == SearchResult::Entry) {
+    handle = reinterpret_cast<SearchHandle>(search);
+  } else {
+    // Closing must not hide why the listing ended.
+    const std::int32_t error = SavedError();
+    CloseDirectorySearch(reinterpret_cast<SearchHandle>(search));
+    SaveError(error);
+  }
+  return first;
+}
+
+SearchResult NextDirectoryEntry(SearchHandle handle, FindRecord& record) {
+  if (handle == kNoSearch) {
+    SaveError(EBADF);
+    return SearchResult::Failed;
+  }
+  return NextEntry(*SearchOf(handle), record);
+}
+
+void CloseDirectorySearch(SearchHandle handle) {
+  if (handle == kNoSearch) {
+    SaveError(EBADF);
+    return;
+  }
+  DirectorySearch* search = SearchOf(handle);
+  SaveError(::closedir(search->dir) == -1 ? errno : 0);
+  delete search;
+}
+
+}  // namespace quillmere::platform

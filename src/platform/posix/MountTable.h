@@ -1,0 +1,33 @@
+// The mount table of Linux (/proc/self/mountinfo): where each file system is mounted, what
+// type it is and which device it comes from.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere::platform {
+
+struct MountEntry {
+  std::string DeviceNumber;  // "major:minor"
+  std::string MountPoint;
+  std::string FileSystemType;  // as the kernel names it: "ext4", "fuse.sshfs"
+  std::string Source;          // "/dev/sda1", "server:/export", "tmpfs"
+};
+
+// One line of mountinfo, its octal escapes (\040 for a space) decoded; nullopt when the line
+// does not have the fields of one.
+std::optional<MountEntry> ParseMountInfoLine(std::string_view line);
+
+// Every well-formed line of mountinfo text, in order.
+std::vector<MountEntry> ParseMountInfo(std::string_view text);
+
+// This process's mount table; nullopt when it cannot be read (the error is saved).
+std::optional<std::vector<MountEntry>> ReadMountTable();
+
+// The mount that holds path (absolute, with no symbolic links): the one with the longest
+// mount point path lies in, the later one where mounts are stacked; nullptr when none does.
+const MountEntry* MountHolding(const std::vector<MountEntry>& table, std::string_view path);
+
+}  // namespace quillmere::platform

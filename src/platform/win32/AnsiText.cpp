@@ -1,0 +1,25 @@
+// Conversions between UTF-16 and the ANSI code page (CP_ACP).
+#include "win32/AnsiText.h"
+
+#include <windows.h>
+
+namespace quillmere::platform {
+
+std::string ToAnsi(std::wstring_view text) {
+  const int length = static_cast<int>(text.size());
+  const int bytes =
+      ::WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string ansi(static_cast<std::size_t>(bytes), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, text.data(), length, ansi.data(), bytes, nullptr, nullptr);
+  return ansi;
+}
+
+std::u16string FromAnsi(const char* text) {
+  // With a length of -1 the count includes the closing NUL.
+  const int units = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), units);
+  return std::u16string(wide.begin(), wide.begin() + (units > 0 ? units - 1 : 0));
+}
+
+}  // namespace quillmere::platform

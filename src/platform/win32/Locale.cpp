@@ -1,0 +1,65 @@
+// Locale on Windows: month names, separators and grouping from GetLocaleInfoW, comparison by
+// CompareStringW, for the user's default locale.
+#include "win32/LcidLocale.h"
+
+#include <vector>
+
+namespace quillmere::platform {
+namespace {
+
+const wchar_t* WideOf(std::u16string_view text) {
+  // CompareStringW refuses a null pointer even for an empty string.
+  return text.empty() ? L"" : reinterpret_cast<const wchar_t*>(text.data());
+}
+
+// LOCALE_SGROUPING lists the group sizes from the right; a final 0 repeats the last size:
+// "3;0" is 3 throughout, "3;2;0" is 3 then 2s, "3" one group of 3 only, "0;0" no grouping.
+DigitGrouping GroupingOf(std::u16string separator, std::u16string_view sizesText) {
+  std::vector<int> sizes{0};
+  for (const char16_t c : sizesText) {
+    if (c == u';') {
+      sizes.push_back(0);
+    } else {
+      sizes.back() = sizes.back() * 10 + (c - u'0');
+    }
+  }
+  const bool repeats = sizes.size() > 1 && sizes.back() == 0;
+  if (repeats) sizes.pop_back();
+  return {std::move(separator), sizes.front(), repeats ? sizes.back() : 0};
+}
+
+}  // namespace
+
+std::u16string LcidLocale::Info(LCTYPE type) const {
+  const int length = ::GetLocaleInfoW(lcid_, type, nullptr, 0);  // counts the terminating NUL
+  if (length <= 0) return {};
+  std::vector<wchar_t> buffer(length);
+  ::GetLocaleInfoW(lcid_, type, buffer.data(), length);
+  return std::u16string(buffer.begin(), buffer.end() - 1);
+}
+
+std::u16string LcidLocale::AbbreviatedMonthName(int month) const {
+  return Info(LOCALE_SABBREVMONTHNAME1 + (month - 1));
+}
+
+std::u16string LcidLocale::TimeSeparator() const {
+  return Info(LOCALE_STIME);
+}
+
+DigitGrouping LcidLocale::Grouping() const {
+  return GroupingOf(Info(LOCALE_STHOUSAND), Info(LOCALE_SGROUPING));
+}
+
+int LcidLocale::Compare(std::u16string_view x, std::u16string_view y) const {
+  // CSTR_LESS_THAN, CSTR_EQUAL and CSTR_GREATER_THAN are 1, 2 and 3.
+  return ::CompareStringW(lcid_, NORM_IGNORECASE, WideOf(x), static_cast<int>(x.size()), WideOf(y),
+                          static_cast<int>(y.size())) -
+         CSTR_EQUAL;
+}
+
+const Locale& UserLocale() {
+  static const LcidLocale locale(LOCALE_USER_DEFAULT);
+  return locale;
+}
+
+}  // namespace quillmere::platform

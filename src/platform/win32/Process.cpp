@@ -1,0 +1,73 @@
+// The running program on Windows: its module's folder, its command line, the version check of
+// start-up, and its standard output and error.
+#include "platform/Process.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include "platform/SystemError.h"
+
+namespace quillmere::platform {
+
+namespace {
+
+constexpr DWORD kFirstPathSize = MAX_PATH;
+constexpr DWORD kVersionInfoSize = 148;
+constexpr DWORD kWindows2000Major = 5;
+static_assert(sizeof(OSVERSIONINFOA) == kVersionInfoSize);
+
+// Saves GetLastError() when the call failed, 0 otherwise.
+bool SaveOutcome(bool succeeded) {
+  SaveError(succeeded ? 0 : static_cast<std::int32_t>(::GetLastError()));
+  return succeeded;
+}
+
+// wchar_t is UTF-16 on Windows: a unit-for-unit copy.
+std::u16string FromWide(std::wstring_view text) {
+  return std::u16string(text.begin(), text.end());
+}
+
+// The full name of the running executable; empty when it cannot be read.
+std::wstring ModuleFileName() {
+  std::wstring path(kFirstPathSize, L'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(path.size());
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), size);
+    // A result of the whole buffer means the name was cut short.
+    if (length < size) {
+      SaveOutcome(length != 0);
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::u16string ExecutableFolder() {
+  const std::wstring path = ModuleFileName();
+  return FromWide(std::wstring_view(path).substr(0, path.rfind(L'\\')));
+}
+
+std::vector<std::u16string> CommandLineArguments(int, char**) {
+  // The wide command line, not argv: argv holds the ANSI code page's lossy copy.
+  int count = 0;
+  wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  std::vector<std::u16string> arguments;
+  if (SaveOutcome(words != nullptr)) {
+    for (int i = 1; i < count; ++i) arguments.push_back(FromWide(words[i]));
+    ::LocalFree(words);
+  }
+  return arguments;
+}
+
+bool OperatingSystemSupported() {
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = kVersionInfoSize;
+  const bool answered = ::GetVersionExA(&version);
+  return SaveOutcome(answered) && version.dwMajorVersion >= kWindows2000Major;
+}
+
+}  // namespace quillmere::platform

@@ -1,0 +1,60 @@
+// A drive's catalogue built and sorted, with its four timed messages.
+#include "catalogue/BuildSortedFileList.h"
+
+#include <set>
+
+#include "CatalogueFixture.h"
+#include "platform/Locale.h"
+
+namespace quillmere {
+namespace {
+
+using BuildSortedFileListTest = test::CatalogueFixture;
+
+TEST_F(BuildSortedFileListTest, EmptyDriveGivesTheFourMessagesAndEmptyArrays) {
+  ASSERT_TRUE(BuildSortedFileList(Root(), u"Q", catalogue, bench.context));
+  EXPECT_EQ(catalogue.LastIndex, -1);
+  EXPECT_TRUE(catalogue.Order.empty());
+  EXPECT_TRUE(catalogue.MatchState.empty());
+  std::vector<std::u16string> messages;
+  for (const auto& line : bench.StatusLines()) messages.push_back(test::WithoutTimestamp(line));
+  EXPECT_EQ(messages, (std::vector<std::u16string>{
+                          u": Building list of files on drive Q.",
+                          u": Finished building list of files on drive Q(0 milliseconds).",
+                          u": Sorting list of files on drive Q.",
+                          u": Finished sorting list of files on drive Q(0 milliseconds).",
+                      }));
+  EXPECT_EQ(bench.StatusLines()[0].substr(0, 19), u"4 Mar 2006 09:05:07");
+}
+
+TEST_F(BuildSortedFileListTest, OrderListsEveryPathOnceInAscendingOrder) {
+  for (const char* name : {"b.txt", "A.txt", "c/Z.txt", "c/y.txt", "B2.txt", "a/x.txt"}) {
+    drive.Write(name, "");
+  }
+  ASSERT_TRUE(BuildSortedFileList(Root(), u"Q", catalogue, bench.context));
+  ASSERT_EQ(catalogue.LastIndex, 5);
+  EXPECT_EQ(std::set<std::int32_t>(catalogue.Order.begin(), catalogue.Order.end()).size(), 6u);
+  for (std::int32_t k = 0; k + 1 <= catalogue.LastIndex; ++k) {
+    EXPECT_LE(platform::TextCompare(catalogue.Paths[catalogue.Order[k]],
+                                    catalogue.Paths[catalogue.Order[k + 1]]),
+              0);
+  }
+  EXPECT_EQ(catalogue.MatchState, std::vector<std::int32_t>(6, Unvisited));
+}
+
+TEST_F(BuildSortedFileListTest, FileCounterIsShownOnlyDuringTheWalk) {
+  drive.Write("a.txt", "");
+  platform::FormControls& controls = bench.toolkit.Controls();
+  bool shownDuringWalk = false;
+  bench.toolkit.OnDoEvents = [&] {
+    shownDuringWalk = controls.lblFileCount->Visible() && controls.txtFileCount->Visible();
+  };
+  ASSERT_TRUE(BuildSortedFileList(Root(), u"Q", catalogue, bench.context));
+  EXPECT_TRUE(shownDuringWalk);
+  EXPECT_FALSE(controls.lblFileCount->Visible());
+  EXPECT_FALSE(controls.txtFileCount->Visible());
+  EXPECT_EQ(controls.txtFileCount->Text(), u"1");
+}
+
+}  // namespace
+}  // namespace quillmere

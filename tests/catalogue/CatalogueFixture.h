@@ -1,0 +1,48 @@
+// A temporary folder tree mapped to drive letter Q, walked into a catalogue on a test bench.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "catalogue/ListFilesRecursive.h"
+#include "platform/DriveMap.h"
+#include "platform/Path.h"
+#include "support/TempFolder.h"
+#include "support/TestBench.h"
+
+namespace quillmere::test {
+
+class CatalogueFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::MapDrive(u'Q', drive.Text()); }
+  void TearDown() override { platform::UnmapAllDrives(); }
+
+  static std::u16string Root() { return std::u16string(u"Q:") + platform::kPathSeparator; }
+
+  // A path below the root as the catalogue spells it: "/a/b" on Linux, "\a\b" on Windows.
+  static std::u16string Relative(std::u16string path) {
+    for (char16_t& c : path) {
+      if (c == u'/') c = platform::kPathSeparator;
+    }
+    return path;
+  }
+
+  bool Walk() { return ListFilesRecursive(Root(), catalogue, bench.context); }
+
+  // RelativePath -> position in the catalogue.
+  std::map<std::u16string, std::int32_t> Positions() const {
+    std::map<std::u16string, std::int32_t> positions;
+    for (std::int32_t k = 0; k <= catalogue.LastIndex; ++k) {
+      positions[std::u16string(catalogue.Paths[k])] = k;
+    }
+    return positions;
+  }
+
+  TempFolder drive;
+  TestBench bench;
+  DriveCatalogue catalogue;
+};
+
+}  // namespace quillmere::test

@@ -1,0 +1,121 @@
+// Walking real folder trees: what is catalogued, in which order, and what is reported.
+#include "catalogue/ListFilesRecursive.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "CatalogueFixture.h"
+#include "output/ErrorReport.h"
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+using ListFilesRecursiveTest = test::CatalogueFixture;
+
+TEST_F(ListFilesRecursiveTest, EmptyDriveLeavesLastIndexAtMinusOne) {
+  EXPECT_TRUE(Walk());
+  EXPECT_EQ(catalogue.LastIndex, -1);
+  EXPECT_TRUE(bench.StatusLines().empty());
+}
+
+TEST_F(ListFilesRecursiveTest, EveryFileIsCataloguedOnceAndFoldersAreNot) {
+  drive.Write("root.txt", "r");
+  drive.Write(".hidden", "h");
+  drive.Write("docs/a.txt", "a");
+  drive.Write("docs/deep/er/b.txt", "b");
+  drive.MakeFolder("empty");
+  drive.MakeFolder("docs/empty too");
+  ASSERT_TRUE(Walk());
+  const auto positions = Positions();
+  EXPECT_EQ(positions.size(), 4u);
+  EXPECT_EQ(catalogue.LastIndex, 3);
+  for (const char16_t* path : {u"/root.txt", u"/.hidden", u"/docs/a.txt", u"/docs/deep/er/b.txt"}) {
+    EXPECT_TRUE(positions.count(Relative(path))) << testing::PrintToString(Relative(path));
+  }
+  EXPECT_EQ(bench.toolkit.Controls().txtFileCount->Text(), u"4");
+}
+
+TEST_F(ListFilesRecursiveTest, FolderFilesComeBeforeTheirSubfoldersTrees) {
+  drive.Write("top.txt", "");
+  drive.Write("x/x1.txt", "");
+  drive.Write("x/sub/x2.txt", "");
+  drive.Write("y/y1.txt", "");
+  drive.Write("y/sub/y2.txt", "");
+  ASSERT_TRUE(Walk());
+  auto at = [positions = Positions()](const char16_t* path) {
+    return positions.at(Relative(path));
+  };
+  EXPECT_EQ(at(u"/top.txt"), 0);
+  // Each subfolder's whole tree is contiguous, its own files first.
+  EXPECT_EQ(at(u"/x/sub/x2.txt"), at(u"/x/x1.txt") + 1);
+  EXPECT_EQ(at(u"/y/sub/y2.txt"), at(u"/y/y1.txt") + 1);
+}
+
+TEST_F(ListFilesRecursiveTest, SizesAreExactUnsigned64BitValues) {
+  fs::resize_file(drive.Write("four-gib.bin", ""), 4294967296u);
+  fs::resize_file(drive.Write("top-bit.bin", ""), 0x80000005u);
+  ASSERT_TRUE(Walk());
+  const auto positions = Positions();
+  const AttributeKey fourGib = catalogue.Attributes[positions.at(Relative(u"/four-gib.bin"))];
+  EXPECT_EQ(fourGib.Size, 4294967296u);
+  EXPECT_EQ(AttributeString(fourGib).substr(0, 11), u"4294967296\t");
+  EXPECT_EQ(catalogue.Attributes[positions.at(Relative(u"/top-bit.bin"))].Size, 0x80000005u);
+}
+
+TEST_F(ListFilesRecursiveTest, NameOutsideTheBasicPlaneKeepsItsSurrogatePair) {
+  drive.Write(fs::path(u"smile-\U0001F600.txt"), "");
+  ASSERT_TRUE(Walk());
+  ASSERT_EQ(catalogue.LastIndex, 0);
+  EXPECT_EQ(catalogue.Paths[0], Relative(u"/smile-\U0001F600.txt"));
+}
+
+TEST_F(ListFilesRecursiveTest, LastWriteTimeIsLocalWithTodaysOffset) {
+  const fs::path file = drive.Write("dated.txt", "");
+  // 4 March 2006 9:05:07 local, with the offset from UTC in force today.
+  platform::FileTime local = 0;
+  ASSERT_TRUE(platform::UtcToLocalFileTime(0, local));
+  const auto offset = std::chrono::seconds(static_cast<std::int64_t>(local) / 10000000);
+  const auto utc = std::chrono::sys_days(std::chrono::year(2006) / 3 / 4) + std::chrono::hours(9) +
+                   std::chrono::minutes(5) + std::chrono::seconds(7) - offset;
+  fs::last_write_time(file, fs::file_time_type::clock::from_sys(utc));
+  ASSERT_TRUE(Walk());
+  ASSERT_EQ(catalogue.LastIndex, 0);
+  const std::u16string key = AttributeString(catalogue.Attributes[0]);
+  EXPECT_EQ(key.substr(key.rfind(u'\t') + 1), u"3/4/2006 9:5:7");
+}
+
+TEST_F(ListFilesRecursiveTest, VanishedFolderIsReportedAndTheWalkGoesOn) {
+  drive.Write("gone/lost.txt", "");
+  drive.Write("kept/found.txt", "");
+  // The folder disappears after it was listed and before it is opened.
+  bench.toolkit.OnDoEvents = [this] {
+    if (bench.scratch.Record.FileName == u"gone") fs::remove_all(drive.Path() / "gone");
+  };
+  ASSERT_TRUE(Walk());
+  EXPECT_EQ(Positions().count(Relative(u"/kept/found.txt")), 1u);
+  EXPECT_EQ(catalogue.LastIndex, 0);
+  ASSERT_EQ(bench.StatusLines().size(), 2u);
+  EXPECT_EQ(bench.StatusLines()[0], Root() + u"gone" + platform::kPathSeparator);
+  EXPECT_EQ(bench.StatusLines()[1].substr(0, 15), u"\tError Message(");
+}
+
+TEST_F(ListFilesRecursiveTest, YieldsOncePerEntryAndStopsWhenTheWindowCloses) {
+  drive.Write("a.txt", "");
+  drive.Write("b.txt", "");
+  drive.Write("sub/c.txt", "");
+  int yields = 0;
+  bench.toolkit.OnDoEvents = [&yields] { ++yields; };
+  ASSERT_TRUE(Walk());
+  EXPECT_EQ(yields, 8);  // both folders list "." and ".." besides their three entries
+
+  DriveCatalogue another;
+  bench.toolkit.OnDoEvents = [this] { bench.closing = true; };
+  EXPECT_FALSE(ListFilesRecursive(Root(), another, bench.context));
+  EXPECT_EQ(another.LastIndex, -1);
+  EXPECT_EQ(bench.scratch.FindHandle, platform::kNoSearch);
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,172 @@
+// Matching over small catalogues built here: probe side, both passes, the lines and counts.
+#include "compare/MatchCatalogues.h"
+
+#include <gtest/gtest.h>
+
+#include "output/TextOutput.h"
+#include "sort/SortStringPtr.h"
+#include "support/TempFolder.h"
+#include "support/TestBench.h"
+
+namespace quillmere {
+namespace {
+
+struct FileRow {
+  std::u16string path;
+  std::uint64_t size;
+  std::uint64_t written;  // any number standing for a packed time
+};
+
+AttributeKey Key(const FileRow& row) {
+  return {row.size, 1, row.written, false};
+}
+
+DriveCatalogue Catalogue(const std::vector<FileRow>& files) {
+  DriveCatalogue catalogue;
+  for (const FileRow& file : files) {
+    catalogue.Paths.Append(u"", file.path);
+    catalogue.Attributes.push_back(Key(file));
+    ++catalogue.LastIndex;
+  }
+  PrepareIndex(catalogue);
+  modSortStringPtr::QuickSortIndex(catalogue.Paths, catalogue.Order, 0, catalogue.LastIndex);
+  return catalogue;
+}
+
+class MatchCataloguesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(platform::OpenMode::CreateAlways); }
+  void TearDown() override { platform::CloseFile(bench.output.ReportHandle); }
+
+  void Open(platform::OpenMode mode) {
+    bench.output.ReportHandle = platform::OpenForWriting(ReportPath().u16string(), mode);
+    ASSERT_NE(bench.output.ReportHandle, platform::kNoFile);
+    platform::SeekToEnd(bench.output.ReportHandle);
+  }
+  std::filesystem::path ReportPath() const { return folder.Path() / "report.txt"; }
+
+  // The report so far; it is closed to be read (no one shares it) and opened again after.
+  std::string Report() {
+    platform::CloseFile(bench.output.ReportHandle);
+    const std::string bytes = test::ReadBytes(ReportPath());
+    Open(platform::OpenMode::OpenAlways);
+    return bytes;
+  }
+
+  // The report's lines after its header line.
+  std::string Match(const std::vector<FileRow>& a, const std::vector<FileRow>& b) {
+    catA = Catalogue(a);
+    catB = Catalogue(b);
+    EXPECT_TRUE(MatchCatalogues(catA, catB, u"A", u"B", u"header).", counts, bench.context));
+    const std::string report = Report();
+    const std::string header = test::Utf16LeLine(
+        u"4 Mar 2006 09:05:07: Searching for "
+        u"differences between header).");
+    EXPECT_EQ(report.substr(0, header.size()), header);
+    return report.substr(header.size());
+  }
+
+  static std::string Lines(std::initializer_list<std::u16string_view> lines) {
+    std::string bytes;
+    for (auto line : lines) bytes += test::Utf16LeLine(line);
+    return bytes;
+  }
+
+  test::TempFolder folder;
+  test::TestBench bench;
+  DriveCatalogue catA, catB;
+  MatchCounts counts;
+};
+
+TEST_F(MatchCataloguesTest, BothEmptyHaveNoDifferences) {
+  EXPECT_EQ(Match({}, {}), Lines({u"\tNo differences were detected."}));
+  EXPECT_TRUE(counts.NoDifferences);
+}
+
+TEST_F(MatchCataloguesTest, EmptyFirstDriveListsEveryFileOfTheSecond) {
+  EXPECT_EQ(Match({}, {{u"\\b\\two", 1, 1}, {u"\\a", 1, 1}}),
+            Lines({u"(Not on A) B:\\a", u"(Not on A) B:\\b\\two"}));
+  EXPECT_EQ(counts.OnlyOnBCount, 2);
+  EXPECT_EQ(catB.MatchState, (std::vector<std::int32_t>{OnlyOnSecond, OnlyOnSecond}));
+}
+
+TEST_F(MatchCataloguesTest, EqualCountsProbeTheSecondDriveFirst) {
+  EXPECT_EQ(Match({{u"\\a", 1, 1}, {u"\\x", 1, 1}}, {{u"\\x", 1, 1}, {u"\\b", 1, 1}}),
+            Lines({u"(Not on A) B:\\b", u"(Not on B) A:\\a"}));
+  EXPECT_EQ(counts.OnlyOnACount, 1);
+  EXPECT_EQ(counts.OnlyOnBCount, 1);
+  EXPECT_EQ(counts.IdenticalCount, 1);
+}
+
+TEST_F(MatchCataloguesTest, SmallerFirstDriveIsProbed) {
+  EXPECT_EQ(Match({{u"\\a", 1, 1}}, {{u"\\b", 1, 1}, {u"\\c", 1, 1}}),
+            Lines({u"(Not on B) A:\\a", u"(Not on A) B:\\b", u"(Not on A) B:\\c"}));
+}
+
+TEST_F(MatchCataloguesTest, CaseOnlyDifferenceIsTheSameFileShownInProbeCase) {
+  EXPECT_EQ(Match({{u"\\Docs\\Readme.txt", 10, 1}}, {{u"\\DOCS\\README.TXT", 10, 2}}),
+            Lines({u"(Different) \\DOCS\\README.TXT"}));
+  EXPECT_EQ(counts.DifferentCount, 1);
+  EXPECT_EQ(catA.MatchState[0], Different);
+  EXPECT_EQ(catB.MatchState[0], Different);
+}
+
+TEST_F(MatchCataloguesTest, OneSecondOfDifferenceIsDifferent) {
+  platform::SystemTime t{2006, 3, 6, 4, 9, 5, 7, 0};
+  const std::uint64_t written = PackTime(t);
+  t.Second = 8;
+  const std::uint64_t later = PackTime(t);
+  EXPECT_EQ(Match({{u"\\f", 5, written}}, {{u"\\f", 5, later}}), Lines({u"(Different) \\f"}));
+}
+
+TEST_F(MatchCataloguesTest, IdenticalPairsWriteNoBodyLines) {
+  EXPECT_EQ(Match({{u"\\a", 1, 1}, {u"\\b", 2, 2}}, {{u"\\B", 2, 2}, {u"\\A", 1, 1}}),
+            Lines({u"\tNo differences were detected."}));
+  EXPECT_EQ(counts.IdenticalCount, 2);
+  EXPECT_EQ(catA.MatchState, (std::vector<std::int32_t>{Identical, Identical}));
+}
+
+TEST_F(MatchCataloguesTest, UnreadKeysNeverCountAsIdentical) {
+  catA = Catalogue({{u"\\f", 0, 0}});
+  catB = Catalogue({{u"\\f", 0, 0}});
+  catA.Attributes[0].Unread = catB.Attributes[0].Unread = true;
+  ASSERT_TRUE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
+  EXPECT_EQ(counts.DifferentCount, 1);
+  EXPECT_FALSE(counts.NoDifferences);
+}
+
+TEST_F(MatchCataloguesTest, ClosingWindowStopsTheMatch) {
+  catA = Catalogue({{u"\\a", 1, 1}});
+  catB = Catalogue({{u"\\b", 1, 1}});
+  bench.toolkit.OnDoEvents = [this] { bench.closing = true; };
+  EXPECT_FALSE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
+  EXPECT_EQ(catB.MatchState[0], Unvisited);
+}
+
+TEST_F(MatchCataloguesTest, SummaryGoesToLogReportAndStatusList) {
+  const auto logPath = folder.Path() / "log.txt";
+  bench.output.LogHandle =
+      platform::OpenForWriting(logPath.u16string(), platform::OpenMode::CreateAlways);
+  Match({{u"\\same", 1, 1}, {u"\\changed", 1, 1}, {u"\\onlyA", 1, 1}},
+        {{u"\\same", 1, 1}, {u"\\changed", 2, 1}, {u"\\onlyB1", 1, 1}, {u"\\onlyB2", 1, 1}});
+  const std::size_t before = Report().size();
+  WriteSummary(catA, catB, u"A", u"B", counts, bench.output);
+  platform::CloseFile(bench.output.LogHandle);
+  bench.output.LogHandle = platform::kNoFile;
+  const std::string summary = Lines({
+      u"Files processed on drive A = 3",
+      u"Files processed on drive B = 4",
+      u"Files on drive A with identical content on drive B = 1",
+      u"Files on drive A with different content on drive B = 1",
+      u"Files on drive A not on drive B = 1",
+      u"Files on drive B not on drive A = 2",
+  });
+  EXPECT_EQ(test::ReadBytes(logPath), summary);
+  EXPECT_EQ(Report().substr(before), summary);
+  ASSERT_EQ(bench.StatusLines().size(), 6u);
+  EXPECT_EQ(bench.StatusLines()[5], u"Files on drive B not on drive A = 2");
+  EXPECT_EQ(bench.toolkit.StatusList().TopIndex(), 5);
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,148 @@
+// Linux: the printable-ASCII fast path gives exactly the collator's answers, and where the
+// locale allows it, it decides every comparison of printable ASCII text by itself.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/posix/Collation.h"
+
+namespace quillmere::platform {
+namespace {
+
+// Printable ASCII, the letters of Danish and Czech contractions among them.
+constexpr std::u16string_view kPrintablePieces[] = {u"a", u"A",  u"b", u"B", u"c", u"C", u"h", u"H",
+                                                    u"z", u"Z",  u"0", u"1", u"9", u"-", u"_", u".",
+                                                    u"/", u"\\", u" ", u"~", u"=", u"<", u"'"};
+
+// What must make the fast path step aside: TAB, a control character, combining marks, letters
+// that expand or carry accents, and a character outside the basic plane.
+constexpr std::u16string_view kOtherPieces[] = {u"\t",     u"\1",     u"\u0301", u"\u0308",
+                                                u"\u0338", u"\u00DF", u"\u00E9", u"\U0001F600"};
+
+// Texts whose pairs a careless table would get wrong: a combining mark that joins the letter
+// before it (Finnish "a" + diaeresis sorts after "z"), ignorable controls at the end, letters
+// that expand or contract.
+constexpr std::u16string_view kTrickyTexts[] = {
+    u"a\u0308", u"b",  u"z",       u"=",      u"=\u0338", u"\u2260", u"=a",     u"a\1", u"a",
+    u"",        u"\1", u"ab",      u"a\tb",   u"aa",      u"Aa",     u"\u00E5", u"ch",  u"cH",
+    u"d",       u"e",  u"e\u0301", u"\u00E9", u"ss",      u"\u00DF", u"st",     u"i",   u"j"};
+
+using Pieces = std::vector<std::u16string_view>;
+
+std::vector<std::u16string> RandomTexts(const Pieces& pieces, int count) {
+  std::mt19937 random(20240607);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 6);
+  std::vector<std::u16string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::u16string text;
+    for (int n = length(random); n > 0; --n) text += pieces[piece(random)];
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+std::string Escaped(std::u16string_view text) {
+  std::string escaped;
+  for (const char16_t unit : text) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(unit));
+    escaped += unit >= 0x20 && unit <= 0x7E ? std::string(1, static_cast<char>(unit)) : hex;
+  }
+  return '"' + escaped + '"';
+}
+
+// Checks every pair and reports the first few that differ.
+template <typename Check>
+void ExpectForAllPairs(const std::vector<std::u16string>& texts, Check check) {
+  std::vector<std::string> failures;
+  for (const auto& x : texts) {
+    for (const auto& y : texts) {
+      if (!check(x, y) && failures.size() < 10)
+        failures.push_back(Escaped(x) + " vs " + Escaped(y));
+    }
+  }
+  EXPECT_TRUE(failures.empty()) << testing::PrintToString(failures);
+}
+
+// Finnish contracts "a" with a combining diaeresis into a letter after "z".
+constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ"};
+
+TEST(AsciiCollationTest, ComparesExactlyAsTheCollator) {
+  // Mostly printable ASCII, so that many pairs reach a decision by rank.
+  Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
+  pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
+  std::vector<std::u16string> texts = RandomTexts(pieces, 600);
+  texts.insert(texts.end(), std::begin(kTrickyTexts), std::end(kTrickyTexts));
+  for (const char* id : kLocales) {
+    SCOPED_TRACE(id);
+    const Collation collation{icu::Locale(id)};
+    ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
+      return collation.Compare(x, y) == collation.CollatorCompare(x, y);
+    });
+  }
+}
+
+struct FastPathCase {
+  const char* locale;
+  bool hasFastPath;
+};
+
+TEST(AsciiCollationTest, IsOffWhereAContractionJoinsAsciiLetters) {
+  constexpr FastPathCase kCases[] = {
+      {"en_US", true}, {"de_DE", true}, {"fi_FI", true}, {"da_DK", false}, {"cs_CZ", false}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.locale);
+    const Collation collation{icu::Locale(row.locale)};
+    EXPECT_EQ(collation.AsciiFastPath() != nullptr, row.hasFastPath);
+  }
+}
+
+struct RulesCase {
+  const char* name;
+  std::u16string_view rules;
+  bool hasFastPath;
+};
+
+TEST(AsciiCollationTest, IsOffWhereRulesGiveAsciiMoreThanOneWeightEach) {
+  constexpr RulesCase kCases[] = {
+      {"root order", u"", true},
+      {"contraction with a combining mark", u"&z < a\u0308", true},
+      {"contraction of two letters", u"&c < ch", false},
+      {"expansion", u"&ae < q", false},
+      {"letters apart by accent only", u"&a << b", false},
+      {"ignorable letter", u"&[last tertiary ignorable] = q", false},
+      {"numeric order", u"[numericOrdering on]", false},
+      {"shifted punctuation", u"[alternate shifted]", false},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.name);
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    const icu::LocalUCollatorPointer collator(
+        ucol_openRules(row.rules.data(), static_cast<int32_t>(row.rules.size()), UCOL_DEFAULT,
+                       UCOL_SECONDARY, &parseError, &status));
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    EXPECT_EQ(AsciiCollation::For(collator.getAlias()).has_value(), row.hasFastPath);
+  }
+}
+
+TEST(AsciiCollationTest, DecidesEveryPairOfPrintableAsciiTexts) {
+  const std::vector<std::u16string> texts =
+      RandomTexts(Pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces)), 400);
+  for (const char* id : {"en_US", "de_DE"}) {
+    SCOPED_TRACE(id);
+    const Collation collation{icu::Locale(id)};
+    const AsciiCollation* fastPath = collation.AsciiFastPath();
+    ASSERT_NE(fastPath, nullptr);
+    ExpectForAllPairs(texts, [&](std::u16string_view x, std::u16string_view y) {
+      return fastPath->Compare(x, y) == collation.CollatorCompare(x, y);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quillmere::platform

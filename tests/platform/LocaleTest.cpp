@@ -1,0 +1,143 @@
+// The locale seam: month names, time separators and digit grouping of named locales, and
+// TextCompare as a case-insensitive total order.
+#include "platform/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace quillmere::platform {
+namespace {
+
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
+TEST(LocaleTest, EnglishMonthNamesAreTheUsualAbbreviations) {
+  constexpr std::array<std::u16string_view, 12> kMonths = {u"Jan", u"Feb", u"Mar", u"Apr",
+                                                           u"May", u"Jun", u"Jul", u"Aug",
+                                                           u"Sep", u"Oct", u"Nov", u"Dec"};
+  const auto english = NamedLocale("en-US");
+  ASSERT_NE(english, nullptr);
+  for (int month = 1; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    EXPECT_EQ(english->AbbreviatedMonthName(month), kMonths[month - 1]);
+  }
+}
+
+TEST(LocaleTest, GermanMonthNamesAreGerman) {
+  const auto german = NamedLocale("de-DE");
+  ASSERT_NE(german, nullptr);
+  EXPECT_EQ(german->AbbreviatedMonthName(3).substr(0, 2), u"M\u00E4");
+  EXPECT_EQ(german->AbbreviatedMonthName(5), u"Mai");
+  EXPECT_EQ(german->AbbreviatedMonthName(10).substr(0, 3), u"Okt");
+}
+
+struct SeparatorCase {
+  const char* locale;
+  std::u16string_view timeSeparator;
+};
+
+TEST(LocaleTest, TimeSeparatorIsTheLocalesOwn) {
+  constexpr SeparatorCase kCases[] = {{"en-US", u":"}, {"de-DE", u":"}, {"fi-FI", u"."}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.locale);
+    const auto locale = NamedLocale(row.locale);
+    ASSERT_NE(locale, nullptr);
+    EXPECT_EQ(locale->TimeSeparator(), row.timeSeparator);
+  }
+}
+
+struct GroupingCase {
+  const char* locale;
+  std::u16string_view separator;
+  int firstGroup;
+  int repeatGroup;
+};
+
+TEST(LocaleTest, DigitGroupingIsTheLocalesOwn) {
+  constexpr GroupingCase kCases[] = {
+      {"en-US", u",", 3, 3}, {"de-DE", u".", 3, 3}, {"en-IN", u",", 3, 2}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.locale);
+    const auto locale = NamedLocale(row.locale);
+    ASSERT_NE(locale, nullptr);
+    const DigitGrouping grouping = locale->Grouping();
+    EXPECT_EQ(grouping.separator, row.separator);
+    EXPECT_EQ(grouping.firstGroup, row.firstGroup);
+    EXPECT_EQ(grouping.repeatGroup, row.repeatGroup);
+  }
+}
+
+TEST(LocaleTest, NamesTheSystemDoesNotKnowGiveNoLocale) {
+  for (const char* name : {"zz-ZZ", "not a locale"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(NamedLocale(name), nullptr);
+  }
+}
+
+struct CompareCase {
+  std::u16string_view x;
+  std::u16string_view y;
+  int sign;
+};
+
+TEST(TextCompareTest, IgnoresLetterCaseButNotAccents) {
+  constexpr CompareCase kCases[] = {
+      {u"abc", u"ABC", 0},
+      {u"a", u"B", -1},
+      {u"B", u"a", 1},
+      {u"\\Ordner\\Datei.TXT", u"\\ordner\\datei.txt", 0},
+      {u"\u00C4rger", u"\u00E4RGER", 0},
+      {u"\u00C4rger", u"Arger", 1},
+      {u"e", u"\u00E9", -1},
+      {u"", u"a", -1},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&row - kCases));
+    EXPECT_EQ(Sign(TextCompare(row.x, row.y)), row.sign);
+  }
+}
+
+// Sorting and binary search need a total order whose zero is an equivalence.
+void ExpectTotalOrder(const Locale& locale) {
+  const std::vector<std::u16string_view> texts = {
+      u"",       u"a",   u"A",      u"b",     u"B",      u"ab",        u"aB",     u"a b",
+      u"a-b",    u"a_b", u"a.b",    u"ab.",   u"e",      u"E",         u"\u00E9", u"\u00C9",
+      u"ss",     u"SS",  u"10",     u"9",     u"\\x\\y", u"\\X\\Y",    u"\\x y",  u"z~",
+      u"\u00DF", u"ae",  u"\u00E4", u"Zebra", u"zebra",  u"\U0001F600"};
+  const auto sign = [&](std::size_t i, std::size_t j) {
+    return Sign(locale.Compare(texts[i], texts[j]));
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(sign(i, i), 0) << i;
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      EXPECT_EQ(sign(i, j), -sign(j, i)) << i << " " << j;
+      for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (sign(i, j) <= 0 && sign(j, k) <= 0) {
+          EXPECT_LE(sign(i, k), 0) << i << " " << j << " " << k;
+        }
+        if (sign(i, j) == 0 && sign(j, k) == 0) {
+          EXPECT_EQ(sign(i, k), 0) << i << " " << j << " " << k;
+        }
+      }
+    }
+  }
+}
+
+TEST(TextCompareTest, IsATotalOrder) {
+  {
+    SCOPED_TRACE("user locale");
+    ExpectTotalOrder(UserLocale());
+  }
+  for (const char* name : {"en-US", "de-DE"}) {
+    SCOPED_TRACE(name);
+    const auto locale = NamedLocale(name);
+    ASSERT_NE(locale, nullptr);
+    ExpectTotalOrder(*locale);
+  }
+}
+
+}  // namespace
+}  // namespace quillmere::platform

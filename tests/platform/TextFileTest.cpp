@@ -1,0 +1,147 @@
+// Writable files on a real temporary folder: the two open modes, exact bytes, appending,
+// failures, and drive-letter paths.
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/DriveMap.h"
+#include "platform/Path.h"
+#include "platform/SystemError.h"
+#include "support/TempFolder.h"
+
+namespace quillmere::platform {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+
+std::u16string Join(const std::u16string& folder, std::u16string_view name) {
+  return folder + kPathSeparator + std::u16string(name);
+}
+
+bool WriteText(FileHandle file, std::string_view bytes) {
+  return WriteBytes(file, bytes.data(), bytes.size());
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  TempFolder temp_;
+  const std::u16string file_ = Join(temp_.Text(), u"report.txt");
+};
+
+TEST_F(TextFileTest, CreateAlwaysReplacesAnExistingFile) {
+  const auto written = temp_.Write("report.txt", "an older and longer report");
+  const FileHandle file = OpenForWriting(file_, OpenMode::CreateAlways);
+  ASSERT_NE(file, kNoFile);
+  EXPECT_EQ(SavedError(), 0);
+  EXPECT_TRUE(WriteText(file, "new"));
+  CloseFile(file);
+  EXPECT_EQ(ReadBytes(written), "new");
+}
+
+TEST_F(TextFileTest, OpenAlwaysKeepsTheContentAndSeekToEndAppendsAfterTheLastByte) {
+  const auto written = temp_.Write("report.txt", "first line\r\n");
+  const FileHandle file = OpenForWriting(file_, OpenMode::OpenAlways);
+  ASSERT_NE(file, kNoFile);
+  EXPECT_EQ(SavedError(), 0);
+  EXPECT_TRUE(SeekToEnd(file));
+  EXPECT_TRUE(WriteText(file, "second"));
+  EXPECT_TRUE(FlushFile(file));
+  CloseFile(file);
+  EXPECT_EQ(SavedError(), 0);
+  EXPECT_EQ(ReadBytes(written), "first line\r\nsecond");
+}
+
+TEST_F(TextFileTest, OpenAlwaysWithoutSeekWritesOverTheStart) {
+  const auto written = temp_.Write("report.txt", "abcdef");
+  const FileHandle file = OpenForWriting(file_, OpenMode::OpenAlways);
+  ASSERT_NE(file, kNoFile);
+  EXPECT_TRUE(WriteText(file, "XY"));
+  CloseFile(file);
+  EXPECT_EQ(ReadBytes(written), "XYcdef");
+}
+
+TEST_F(TextFileTest, BothModesCreateAMissingFile) {
+  for (const OpenMode mode : {OpenMode::CreateAlways, OpenMode::OpenAlways}) {
+    SCOPED_TRACE(mode == OpenMode::CreateAlways ? "CreateAlways" : "OpenAlways");
+    const std::u16string name = Join(temp_.Text(), u"new.txt");
+    std::filesystem::remove(temp_.Path() / "new.txt");
+    const FileHandle file = OpenForWriting(name, mode);
+    ASSERT_NE(file, kNoFile);
+    CloseFile(file);
+    EXPECT_TRUE(PathExists(name));
+    EXPECT_EQ(ReadBytes(temp_.Path() / "new.txt"), "");
+  }
+}
+
+TEST_F(TextFileTest, WriteBytesWritesEveryByteExactly) {
+  // Every byte value, including NUL, CR and LF, which no text mode may touch.
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) bytes.push_back(static_cast<char>(value));
+  bytes += "\n\r\n";
+  const FileHandle file = OpenForWriting(file_, OpenMode::CreateAlways);
+  ASSERT_NE(file, kNoFile);
+  EXPECT_TRUE(WriteText(file, bytes));
+  EXPECT_EQ(SavedError(), 0);
+  EXPECT_TRUE(WriteText(file, ""));
+  CloseFile(file);
+  EXPECT_EQ(ReadBytes(temp_.Path() / "report.txt"), bytes);
+}
+
+TEST_F(TextFileTest, WritingToNoFileFailsWithAnError) {
+  for (const std::string_view bytes : {"lost line", ""}) {
+    SCOPED_TRACE(bytes.size());
+    SaveError(0);
+    EXPECT_FALSE(WriteText(kNoFile, bytes));
+    EXPECT_NE(SavedError(), 0);
+  }
+}
+
+TEST_F(TextFileTest, OpeningInAMissingFolderFails) {
+  for (const OpenMode mode : {OpenMode::CreateAlways, OpenMode::OpenAlways}) {
+    SCOPED_TRACE(mode == OpenMode::CreateAlways ? "CreateAlways" : "OpenAlways");
+    SaveError(0);
+    EXPECT_EQ(OpenForWriting(Join(Join(temp_.Text(), u"missing"), u"report.txt"), mode), kNoFile);
+    EXPECT_NE(SavedError(), 0);
+  }
+  EXPECT_FALSE(PathExists(Join(temp_.Text(), u"missing")));
+}
+
+TEST_F(TextFileTest, PathExistsTellsFilesAndFoldersFromMissingPaths) {
+  temp_.Write("here.txt", "x");
+  temp_.MakeFolder("folder");
+  EXPECT_TRUE(PathExists(Join(temp_.Text(), u"here.txt")));
+  EXPECT_EQ(SavedError(), 0);
+  EXPECT_TRUE(PathExists(Join(temp_.Text(), u"folder")));
+  EXPECT_FALSE(PathExists(Join(temp_.Text(), u"gone.txt")));
+  EXPECT_NE(SavedError(), 0);
+}
+
+// Maps a letter to a folder for the life of the object.
+class MappedDrive {
+ public:
+  MappedDrive(char16_t letter, std::u16string folder) : letter_(letter) {
+    MapDrive(letter, std::move(folder));
+  }
+  ~MappedDrive() { MapDrive(letter_, u""); }
+  MappedDrive(const MappedDrive&) = delete;
+  MappedDrive& operator=(const MappedDrive&) = delete;
+
+ private:
+  char16_t letter_;
+};
+
+TEST_F(TextFileTest, DriveLetterPathLeadsIntoTheMappedFolder) {
+  const MappedDrive drive(u'Q', temp_.Text());
+  const std::u16string onDrive = Join(u"Q:", u"QuillmereLog.txt");
+  EXPECT_FALSE(PathExists(onDrive));
+  const FileHandle file = OpenForWriting(onDrive, OpenMode::OpenAlways);
+  ASSERT_NE(file, kNoFile);
+  EXPECT_TRUE(WriteText(file, "\xFF\xFE"));
+  CloseFile(file);
+  EXPECT_TRUE(PathExists(onDrive));
+  EXPECT_EQ(ReadBytes(temp_.Path() / "QuillmereLog.txt"), "\xFF\xFE");
+}
+
+}  // namespace
+}  // namespace quillmere::platform

@@ -1,0 +1,191 @@
+// Linux only: the mount table and how it is read, the drive type of a file-system type, the
+// labels and serial numbers udev's links give, and a drive on a memory file system.
+#include <sys/vfs.h>
+
+#include <gtest/gtest.h>
+
+#include <linux/magic.h>
+
+#include "MappedDriveTest.h"
+#include "platform/Volumes.h"
+#include "platform/posix/DiskLinks.h"
+#include "platform/posix/DriveTypes.h"
+#include "platform/posix/MountTable.h"
+
+namespace quillmere::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MountLineRow {
+  const char* what;
+  std::string_view line;
+  std::optional<MountEntry> entry;  // DeviceNumber, MountPoint, FileSystemType, Source
+};
+
+const MountLineRow kMountLineRows[] = {
+    {"root file system", "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw,discard",
+     MountEntry{"254:0", "/", "ext4", "/dev/vda"}},
+    {"optional fields and an escaped space",
+     "67 47 8:17 / /media/My\\040Disk rw,nosuid shared:1 master:2 - vfat /dev/sdb1 rw",
+     MountEntry{"8:17", "/media/My Disk", "vfat", "/dev/sdb1"}},
+    {"tab, backslash and a remote source",
+     "70 28 0:50 /home /mnt/a\\011b\\134c rw - fuse.sshfs me@host:/home\\040dir rw",
+     MountEntry{"0:50", "/mnt/a\tb\\c", "fuse.sshfs", "me@host:/home dir"}},
+    {"backslash not followed by three octal digits", "1 0 0:1 / /x\\08 rw - tmpfs tmpfs rw",
+     MountEntry{"0:1", "/x\\08", "tmpfs", "tmpfs"}},
+    {"no separator", "28 1 254:0 / / rw,relatime ext4 /dev/vda rw", std::nullopt},
+    {"nothing after the separator", "28 1 254:0 / / rw -", std::nullopt},
+    {"too few fields", "28 1 254:0 / -", std::nullopt},
+    {"empty", "", std::nullopt},
+};
+
+void ExpectSameMount(const MountEntry& got, const MountEntry& want) {
+  EXPECT_EQ(got.DeviceNumber, want.DeviceNumber);
+  EXPECT_EQ(got.MountPoint, want.MountPoint);
+  EXPECT_EQ(got.FileSystemType, want.FileSystemType);
+  EXPECT_EQ(got.Source, want.Source);
+}
+
+TEST(MountTableTest, LinesGiveDeviceMountPointTypeAndSourceDecoded) {
+  for (const MountLineRow& row : kMountLineRows) {
+    SCOPED_TRACE(row.what);
+    const auto entry = ParseMountInfoLine(row.line);
+    ASSERT_EQ(entry.has_value(), row.entry.has_value());
+    if (entry) ExpectSameMount(*entry, *row.entry);
+  }
+}
+
+TEST(MountTableTest, TextGivesItsWellFormedLinesInOrder) {
+  const auto table = ParseMountInfo(
+      "28 1 254:0 / / rw - ext4 /dev/vda rw\n"
+      "broken line\n"
+      "31 28 0:28 / /dev/shm rw - tmpfs tmpfs rw\n");
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0].MountPoint, "/");
+  EXPECT_EQ(table[1].MountPoint, "/dev/shm");
+}
+
+TEST(MountTableTest, PathIsHeldByTheLongestMountPointItLiesInAndTheLastOfStackedOnes) {
+  const std::vector<MountEntry> table = {
+      {"1:0", "/", "ext4", "root"},           {"1:1", "/home", "ext4", "home"},
+      {"1:2", "/home/me/usb", "vfat", "usb"}, {"1:3", "/tmp", "tmpfs", "lower"},
+      {"1:4", "/tmp", "tmpfs", "upper"},
+  };
+  struct Row {
+    std::string_view path;
+    std::string_view source;
+  };
+  constexpr Row kRows[] = {
+      {"/etc/passwd", "root"}, {"/home/me/file", "home"}, {"/homework", "root"},
+      {"/home/me/usb", "usb"}, {"/home/me/usb/a", "usb"}, {"/tmp/x", "upper"},
+      {"/", "root"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.path);
+    const MountEntry* mount = MountHolding(table, row.path);
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->Source, row.source);
+  }
+  EXPECT_EQ(MountHolding({}, "/"), nullptr);
+}
+
+TEST(MountTableTest, ThisProcessHasAMountAtTheRoot) {
+  const auto table = ReadMountTable();
+  ASSERT_TRUE(table.has_value());
+  EXPECT_NE(MountHolding(*table, "/"), nullptr);
+}
+
+TEST(DriveTypesTest, FileSystemTypeTellsNetworkDiscAndMemoryDrives) {
+  struct Row {
+    std::string_view type;
+    std::optional<DriveType> drive;
+  };
+  constexpr Row kRows[] = {
+      {"nfs4", kDriveRemote},   {"cifs", kDriveRemote},   {"fuse.sshfs", kDriveRemote},
+      {"9p", kDriveRemote},     {"iso9660", kDriveCdRom}, {"udf", kDriveCdRom},
+      {"tmpfs", kDriveRamDisk}, {"ramfs", kDriveRamDisk}, {"ext4", std::nullopt},
+      {"vfat", std::nullopt},   {"fuse", std::nullopt},   {"", std::nullopt},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.type);
+    EXPECT_EQ(DriveTypeOfFileSystem(row.type), row.drive);
+  }
+}
+
+TEST(DiskLinksTest, SerialComesFromTheFormOfTheUuid) {
+  struct Row {
+    std::string_view uuid;
+    std::uint32_t serial;
+  };
+  constexpr Row kRows[] = {
+      {"ABCD-1234", 0xABCD1234},
+      {"abcd-12ef", 0xABCD12EF},
+      {"0123456789ABCDEF", 0x89ABCDEF},
+      {"F00DFACE-1234-5678-9abc-def012345678", 0xF00DFACE},
+      {"FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF", 0xFFFFFFFF},
+      {"2021-06-01-12-00-00-00", 0},  // an ISO 9660 date
+      {"ABCD-123", 0},
+      {"ABCD-12345", 0},
+      {"ABCG-1234", 0},
+      {"0123456789ABCDEF0", 0},
+      {"", 0},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.uuid);
+    EXPECT_EQ(SerialFromUuid(row.uuid), row.serial);
+  }
+}
+
+TEST(DiskLinksTest, EscapedBytesOfALinkNameAreDecoded) {
+  struct Row {
+    std::string_view name;
+    std::string_view decoded;
+  };
+  constexpr Row kRows[] = {
+      {"My\\x20Disk", "My Disk"}, {"a\\x2fb\\x5cc", "a/b\\c"}, {"plain", "plain"},
+      {"cut\\x2", "cut\\x2"},     {"bad\\xZZ", "bad\\xZZ"},    {"", ""},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(DecodeDiskLinkName(row.name), row.decoded);
+  }
+}
+
+TEST(DiskLinksTest, NameIsTheOneOfTheLinkThatLeadsToTheDevice) {
+  test::TempFolder temp;
+  const fs::path disk = temp.Write("dev/sdz1", "");
+  temp.Write("dev/sdz2", "");
+  const fs::path links = temp.MakeFolder("by-label");
+  fs::create_symlink("../dev/sdz2", links / "Other");
+  fs::create_symlink("../dev/sdz1", links / "Backup\\x20Disk");
+  fs::create_symlink("../dev/gone", links / "Dangling");
+
+  EXPECT_EQ(DiskLinkName(links, disk), "Backup Disk");
+  EXPECT_EQ(DiskLinkName(links, temp.Write("dev/sdz3", "")), std::nullopt);
+  EXPECT_EQ(DiskLinkName(links, "tmpfs"), std::nullopt);
+  EXPECT_EQ(DiskLinkName(temp.Path() / "missing", disk), std::nullopt);
+}
+
+using VolumesLinuxTest = MappedDriveTest;
+
+TEST_F(VolumesLinuxTest, FolderOnAMemoryFileSystemIsARamDiskNamedByItsType) {
+  const fs::path memory = "/dev/shm";
+  struct statfs info;
+  if (::statfs(memory.c_str(), &info) != 0 || info.f_type != TMPFS_MAGIC) {
+    GTEST_SKIP() << "no tmpfs at " << memory;
+  }
+  MapDrive(kLetter, memory.u16string());
+  EXPECT_EQ(DriveTypeOf(std::u16string{kLetter, u':'}), kDriveRamDisk);
+  EXPECT_EQ(QueryVolumeInformation(std::u16string{kLetter, u':', u'/'}).FileSystemName, u"tmpfs");
+  EXPECT_EQ(SavedError(), 0);
+}
+
+TEST(VolumesUnmappedLinuxTest, LetterMappedToNoFolderIsNoDrive) {
+  EXPECT_EQ(LogicalDriveMask(), 0u);
+  EXPECT_EQ(DriveTypeOf(u"R:"), kDriveNoRootDir);
+  EXPECT_EQ(SavedError(), ENOENT);
+}
+
+}  // namespace
+}  // namespace quillmere::platform

@@ -1,0 +1,130 @@
+// The command-line comparison on two fixture trees: report, standard output, exit codes.
+#include "runner/CompareFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/DriveMap.h"
+#include "platform/Path.h"
+#include "platform/Utf.h"
+#include "support/TempFolder.h"
+#include "support/Twins.h"
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drops the timestamp that opens a status line, keeping the message from ": " on.
+std::string WithoutTimestamps(const std::string& text) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos && line[0] >= '1' && line[0] <= '9') line = line.substr(colon);
+    out += line + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+class CompareFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = fs::current_path();
+    fs::current_path(work.Path());
+  }
+  void TearDown() override {
+    fs::current_path(start_);
+    platform::UnmapAllDrives();
+  }
+
+  int Run(const std::vector<std::u16string>& args) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = CompareFolders(args);
+    out = testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+    return code;
+  }
+
+  test::TempFolder work, first, second;
+  std::string out, err;
+
+ private:
+  fs::path start_;
+};
+
+TEST_F(CompareFoldersTest, IdenticalTreesExitZero) {
+  test::MakeTwins(first.Path() / "same.txt", second.Path() / "same.txt", "x");
+  test::MakeTwins(first.Path() / "sub" / "twin.txt", second.Path() / "sub" / "twin.txt", "yy");
+  EXPECT_EQ(Run({first.Text(), second.Text()}), 0);
+  const std::string report = test::ReadBytes(work.Path() / "Attributes-A-B.txt");
+  EXPECT_NE(report.find(test::Utf16LeLine(u"\tNo differences were detected.")), std::string::npos);
+  EXPECT_NE(out.find("Files on drive A with identical content on drive B = 2\n"), std::string::npos)
+      << out;
+}
+
+TEST_F(CompareFoldersTest, DifferencesExitOneWithTheReport) {
+  test::MakeTwins(first.Path() / "same.txt", second.Path() / "SAME.TXT", "x");
+  first.Write("only-a/file.txt", "a");
+  second.Write("changed.txt", "bb");
+  first.Write("changed.txt", "b");
+  EXPECT_EQ(Run({first.Text(), second.Text()}), 1);
+
+  const char sep = static_cast<char>(platform::kPathSeparator);
+  const std::string report = test::ReadBytes(work.Path() / "Attributes-A-B.txt");
+  ASSERT_GE(report.size(), 2u);
+  EXPECT_EQ(report.substr(0, 2), "\xFF\xFE");
+  std::u16string text(reinterpret_cast<const char16_t*>(report.data() + 2),
+                      (report.size() - 2) / 2);
+  const std::string lines = WithoutTimestamps(platform::ToUtf8(text));
+  const std::string header = lines.substr(0, lines.find("\r\n"));
+  EXPECT_EQ(header.find(": Searching for differences between "), 0u) << header;
+  const std::string body = lines.substr(lines.find("\r\n") + 2);
+  EXPECT_EQ(body, std::string("(Different) ") + sep + "changed.txt\r\n" + "(Not on B) A:" + sep +
+                      "only-a" + sep + "file.txt\r\n" +
+                      "Files processed on drive A = 3\r\n"
+                      "Files processed on drive B = 2\r\n"
+                      "Files on drive A with identical content on drive B = 1\r\n"
+                      "Files on drive A with different content on drive B = 1\r\n"
+                      "Files on drive A not on drive B = 1\r\n"
+                      "Files on drive B not on drive A = 0\r\n");
+  EXPECT_NE(out.find("Files on drive A not on drive B = 1\n"), std::string::npos) << out;
+  EXPECT_NE(WithoutTimestamps(out).find(": Preparing to compare "), std::string::npos);
+}
+
+TEST_F(CompareFoldersTest, BadArgumentsExitTwoWithAReason) {
+  const fs::path file = first.Write("plain.txt", "");
+  struct Row {
+    std::vector<std::u16string> args;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {{}, "usage"},
+      {{first.Text()}, "usage"},
+      {{first.Text(), second.Text(), work.Text()}, "usage"},
+      {{file.u16string(), second.Text()}, "not a folder"},
+      {{first.Text(), (second.Path() / "missing").u16string()}, "not a folder"},
+      {{first.Text(), first.Text()}, "the same folder twice"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.reason);
+    EXPECT_EQ(Run(row.args), 2);
+    EXPECT_NE(err.find(row.reason), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(work.Path() / "Attributes-A-B.txt"));
+  }
+}
+
+TEST_F(CompareFoldersTest, ReportThatCannotBeCreatedExitsTwo) {
+  fs::create_directory(work.Path() / "Attributes-A-B.txt");
+  EXPECT_EQ(Run({first.Text(), second.Text()}), 2);
+  EXPECT_NE(err.find("Could not create \r\n\r\nAttributes-A-B.txt"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,57 @@
+// Identical twins for comparison tests, checked through the directory listing itself.
+#include "support/Twins.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+
+namespace quillmere::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr platform::FileTime kTicksPerSecond = 10000000;
+
+void WriteFile(const fs::path& file, std::string_view contents) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+}
+
+// The creation second of file as a directory listing reports it.
+platform::FileTime CreationSecond(const fs::path& file) {
+  std::u16string pattern = file.parent_path().u16string() + platform::kPathSeparator + u"*";
+  platform::SearchHandle handle = platform::kNoSearch;
+  platform::FindRecord record;
+  platform::SearchResult result = platform::OpenDirectorySearch(pattern, handle, record);
+  platform::FileTime second = 0;
+  while (result == platform::SearchResult::Entry) {
+    if (record.FileName == file.filename().u16string()) {
+      second = record.CreationTime / kTicksPerSecond;
+    }
+    result = platform::NextDirectoryEntry(handle, record);
+  }
+  if (handle != platform::kNoSearch) platform::CloseDirectorySearch(handle);
+  return second;
+}
+
+}  // namespace
+
+void MakeTwins(const fs::path& first, const fs::path& second, std::string_view contents) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    fs::remove(first);
+    fs::remove(second);
+    WriteFile(first, contents);
+    WriteFile(second, contents);
+    fs::last_write_time(second, fs::last_write_time(first));
+    if (CreationSecond(first) == CreationSecond(second)) return;
+  }
+  ADD_FAILURE() << "could not create twins in one second: " << first;
+}
+
+}  // namespace quillmere::test
