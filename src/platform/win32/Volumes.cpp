@@ -21,9 +21,13 @@ constexpr DWORD kVolumeTextSize = 261;
 
 // The narrow root to ask kernel32 about for path (a drive name or root): path itself, or
 // for a mapped letter the root of the volume its folder lies on ("C:\", "\\server\share\");
-// nullopt (error saved) when that cannot be found.
+// nullopt (error saved) when that cannot be found. A mapped folder that is gone is a drive
+// whose medium was removed.
 std::optional<std::string> VolumeRootOf(const std::u16string& path) {
-  if (!MappedFolder(DriveLetterOf(path))) return ToAnsi(std::wstring(path.begin(), path.end()));
+  const auto folder = MappedFolder(DriveLetterOf(path));
+  if (!folder) return ToAnsi(std::wstring(path.begin(), path.end()));
+  const DWORD attributes = ::GetFileAttributesW(NativePath(*folder).c_str());
+  if (!SaveOutcome(attributes != INVALID_FILE_ATTRIBUTES)) return std::nullopt;
   wchar_t root[MAX_PATH + 1];
   if (!SaveOutcome(::GetVolumePathNameW(NativePath(path).c_str(), root, std::size(root)))) {
     return std::nullopt;
