@@ -2,12 +2,12 @@
 // and at most one directory search is open at a time.
 #include "catalogue/ListFilesRecursive.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "output/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/Path.h"
+#include "platform/SystemError.h"
 
 namespace quillmere {
 
@@ -47,7 +47,9 @@ AttributeKey KeyOf(const FindRecord& record, const RunContext& context,
                    const std::u16string& folder) {
   AttributeKey key;
   key.Size = std::uint64_t{record.SizeHigh} << 32 | record.SizeLow;
-  if (!record.MetadataRead) {
+  if (record.MetadataError != 0) {
+    // A yield came between the listing and now: the error is restored for the report.
+    platform::SaveError(record.MetadataError);
     ReportFileError(context, folder, record.FileName);
     key.Unread = true;
     return key;

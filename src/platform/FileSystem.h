@@ -25,9 +25,9 @@ struct FindRecord {
   std::uint32_t SizeHigh = 0;
   std::uint32_t SizeLow = 0;
   std::u16string FileName;  // cut before its first NUL
-  // False when the entry was listed but its size and times could not be read (the error is
-  // saved); its other fields then hold nothing read from the file system.
-  bool MetadataRead = true;
+  // Nonzero when the entry was listed but its size and times could not be read: the error
+  // that stopped it (also saved). The other fields then hold nothing read from the file system.
+  std::int32_t MetadataError = 0;
 };
 
 enum class SearchResult {

@@ -72,7 +72,7 @@ TEST_F(FileSystemLinuxTest, SymbolicLinkIsListedAsItselfAndNeverFollowed) {
   EXPECT_EQ(link->LastWriteTime, FileTimeOfUnix(kJuly2006));
   const FindRecord* dangling = Named(entries, u"dangling");
   ASSERT_NE(dangling, nullptr);
-  EXPECT_TRUE(dangling->MetadataRead);
+  EXPECT_EQ(dangling->MetadataError, 0);
   EXPECT_EQ(dangling->SizeLow, std::string_view("nowhere").size());
 }
 
@@ -183,7 +183,7 @@ TEST_F(FileSystemLinuxTest, EntryThatVanishesIsListedByNameWithoutMetadata) {
     if (IsDotName(record.FileName)) continue;
     SCOPED_TRACE(fs::path(record.FileName).string());
     vanished.push_back(record.FileName);
-    EXPECT_FALSE(record.MetadataRead);
+    EXPECT_EQ(record.MetadataError, ENOENT);
     EXPECT_EQ(SavedError(), ENOENT);
     EXPECT_EQ(record.Attributes, 0u);
     EXPECT_EQ(record.SizeLow, 0u);

@@ -30,7 +30,7 @@ TEST_F(FileSystemTest, ListingGivesEveryNameOnceAndMarksOnlyFoldersAsDirectories
     SCOPED_TRACE(fs::path(entry.FileName).string());
     const bool folder = entry.FileName == u"sub" || entry.FileName == u"empty folder";
     EXPECT_EQ((entry.Attributes & kDirectoryAttribute) != 0, folder);
-    EXPECT_TRUE(entry.MetadataRead);
+    EXPECT_EQ(entry.MetadataError, 0);
   }
 }
 

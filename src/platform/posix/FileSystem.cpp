@@ -91,14 +91,14 @@ void Describe(const struct statx& info, FindRecord& record) {
   record.CreationTime = HasBirthTime(info) ? FileTimeOf(info.stx_btime) : record.LastWriteTime;
   record.SizeHigh = static_cast<std::uint32_t>(info.stx_size >> 32);
   record.SizeLow = static_cast<std::uint32_t>(info.stx_size);
-  record.MetadataRead = true;
+  record.MetadataError = 0;
 }
 
-void DescribeUnread(FindRecord& record) {
+void DescribeUnread(FindRecord& record, std::int32_t error) {
   record.Attributes = 0;
   record.CreationTime = record.LastAccessTime = record.LastWriteTime = 0;
   record.SizeHigh = record.SizeLow = 0;
-  record.MetadataRead = false;
+  record.MetadataError = error;
 }
 
 // Fills record with the entry name; false when the entry is left out of the listing.
@@ -107,7 +107,7 @@ bool ReadEntry(const DirectorySearch& search, const char* name, FindRecord& reco
   if (::statx(::dirfd(search.dir), name, kStatxFlags, kStatxMask, &info) == -1) {
     // The entry vanished or cannot be looked at: it is listed all the same, without metadata.
     SaveError(errno);
-    DescribeUnread(record);
+    DescribeUnread(record, errno);
   } else {
     if (IsMountedFolder(search, info)) return false;
     SaveError(0);

@@ -14,12 +14,12 @@ std::string ToAnsi(std::wstring_view text) {
   return ansi;
 }
 
-std::u16string FromAnsi(const char* text) {
-  // With a length of -1 the count includes the closing NUL.
-  const int units = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+std::u16string FromAnsi(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  const int units = ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), units);
-  return std::u16string(wide.begin(), wide.begin() + (units > 0 ? units - 1 : 0));
+  ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), units);
+  return std::u16string(wide.begin(), wide.end());
 }
 
 }  // namespace quillmere::platform

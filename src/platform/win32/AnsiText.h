@@ -9,7 +9,6 @@ namespace quillmere::platform {
 
 std::string ToAnsi(std::wstring_view text);
 
-// text up to its first NUL.
-std::u16string FromAnsi(const char* text);
+std::u16string FromAnsi(std::string_view text);
 
 }  // namespace quillmere::platform

@@ -36,7 +36,7 @@ void CopyRecord(const WIN32_FIND_DATAW& data, FindRecord& record) {
   const wchar_t* fieldEnd = std::end(data.cFileName);
   const wchar_t* nul = std::find(name, fieldEnd, L'\0');
   record.FileName.assign(name, nul == name ? fieldEnd : nul);
-  record.MetadataRead = true;
+  record.MetadataError = 0;
 }
 
 // The end of a listing when the search stopped with endError, a failure otherwise.

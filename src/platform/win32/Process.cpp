@@ -6,7 +6,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include "platform/SystemError.h"
+#include "win32/SaveOutcome.h"
 
 namespace quillmere::platform {
 
@@ -16,12 +16,6 @@ constexpr DWORD kFirstPathSize = MAX_PATH;
 constexpr DWORD kVersionInfoSize = 148;
 constexpr DWORD kWindows2000Major = 5;
 static_assert(sizeof(OSVERSIONINFOA) == kVersionInfoSize);
-
-// Saves GetLastError() when the call failed, 0 otherwise.
-bool SaveOutcome(bool succeeded) {
-  SaveError(succeeded ? 0 : static_cast<std::int32_t>(::GetLastError()));
-  return succeeded;
-}
 
 // wchar_t is UTF-16 on Windows: a unit-for-unit copy.
 std::u16string FromWide(std::wstring_view text) {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+
+#include "win32/AnsiText.h"
 
 namespace quillmere::platform {
 
@@ -13,13 +16,6 @@ namespace {
 constexpr int kMessageBufferSize = 256;
 constexpr DWORD kMessageCapacity = 255;
 constexpr DWORD kLineBreakLength = 2;  // every system message ends with CR LF
-
-std::u16string FromAnsi(const char* text, int length) {
-  const int units = ::MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text, length, wide.data(), units);
-  return std::u16string(wide.begin(), wide.end());
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ std::u16string SystemErrorText(std::int32_t code) {
     return {};
   }
   SaveError(0);
-  return FromAnsi(buffer, static_cast<int>(n - kLineBreakLength));
+  return FromAnsi(std::string_view(buffer, n - kLineBreakLength));
 }
 
 }  // namespace quillmere::platform

@@ -7,6 +7,7 @@
 
 #include "platform/SystemError.h"
 #include "win32/NativePath.h"
+#include "win32/SaveOutcome.h"
 
 namespace quillmere::platform {
 
@@ -15,13 +16,6 @@ namespace {
 // INVALID_HANDLE_VALUE is -1, so kNoFile and a failed open are the same value.
 HANDLE ToHandle(FileHandle file) {
   return reinterpret_cast<HANDLE>(file);
-}
-
-// Saves GetLastError() when the call failed, 0 otherwise (a successful call may leave a
-// value behind, such as ERROR_ALREADY_EXISTS); returns succeeded.
-bool SaveOutcome(bool succeeded) {
-  SaveError(succeeded ? 0 : static_cast<std::int32_t>(::GetLastError()));
-  return succeeded;
 }
 
 }  // namespace
