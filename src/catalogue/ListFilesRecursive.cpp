@@ -76,6 +76,18 @@ void AddFile(const FindRecord& record, DriveCatalogue& catalogue, const RunConte
       context.output.FormatCount(catalogue.LastIndex + 1));
 }
 
+// Closes a folder's search however its listing ends, a runtime failure included.
+class SearchCloser {
+ public:
+  explicit SearchCloser(WalkScratch& scratch) : scratch_(scratch) {}
+  ~SearchCloser() { CloseSearch(scratch_); }
+  SearchCloser(const SearchCloser&) = delete;
+  SearchCloser& operator=(const SearchCloser&) = delete;
+
+ private:
+  WalkScratch& scratch_;
+};
+
 // Lists one folder: files into the catalogue, subfolder names into subfolders in the order
 // found. False when the window closed during a yield.
 bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
@@ -84,11 +96,9 @@ bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
   FindRecord& record = scratch.Record;
   SearchResult result =
       platform::OpenDirectorySearch(folder + kAllEntries, scratch.FindHandle, record);
+  const SearchCloser closer(scratch);
   while (result == SearchResult::Entry) {
-    if (!context.Yield()) {
-      CloseSearch(scratch);
-      return false;
-    }
+    if (!context.Yield()) return false;
     if (!IsDotEntry(record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
         subfolders.push_back(record.FileName);
@@ -100,7 +110,6 @@ bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
   }
   // A folder that cannot be listed, wholly or in part, must not pass for an empty one.
   if (result == SearchResult::Failed) ReportApiError(context.output, folder);
-  CloseSearch(scratch);
   return true;
 }
 

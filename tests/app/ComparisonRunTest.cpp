@@ -95,20 +95,21 @@ TEST_F(ComparisonRun, TwoPairRunLogsEveryLineInOrder) {
   Click(Controls().btnRunMe);
   const std::u16string sep(1, platform::kPathSeparator);
   std::vector<std::u16string> expected;
-  for (auto [a, b, lines] : {std::tuple{u"P", u"Q", std::vector<std::u16string>{
-                                 u"Files processed on drive P = 2",
-                                 u"Files processed on drive Q = 1",
-                                 u"Files on drive P with identical content on drive Q = 1",
-                                 u"Files on drive P with different content on drive Q = 0",
-                                 u"Files on drive P not on drive Q = 1",
-                                 u"Files on drive Q not on drive P = 0"}},
-                             std::tuple{u"Q", u"R", std::vector<std::u16string>{
-                                 u"Files processed on drive Q = 1",
-                                 u"Files processed on drive R = 1",
-                                 u"Files on drive Q with identical content on drive R = 0",
-                                 u"Files on drive Q with different content on drive R = 0",
-                                 u"Files on drive Q not on drive R = 1",
-                                 u"Files on drive R not on drive Q = 1"}}}) {
+  for (auto [a, b, lines] :
+       {std::tuple{
+            u"P", u"Q",
+            std::vector<std::u16string>{
+                u"Files processed on drive P = 2", u"Files processed on drive Q = 1",
+                u"Files on drive P with identical content on drive Q = 1",
+                u"Files on drive P with different content on drive Q = 0",
+                u"Files on drive P not on drive Q = 1", u"Files on drive Q not on drive P = 0"}},
+        std::tuple{
+            u"Q", u"R",
+            std::vector<std::u16string>{
+                u"Files processed on drive Q = 1", u"Files processed on drive R = 1",
+                u"Files on drive Q with identical content on drive R = 0",
+                u"Files on drive Q with different content on drive R = 0",
+                u"Files on drive Q not on drive R = 1", u"Files on drive R not on drive Q = 1"}}}) {
     const std::u16string A(a), B(b);
     const std::u16string header = u": Preparing to compare ";
     expected.push_back(header);
@@ -146,9 +147,8 @@ TEST_F(ComparisonRun, SamePairTwiceReplacesTheReport) {
   const std::string header = test::Utf16LeLine(u"").substr(0, 0) + "\xFF\xFE";
   EXPECT_EQ(report.substr(0, 2), header);
   EXPECT_EQ(report.find("\xFF\xFE", 2), std::string::npos);  // one mark: written once
-  EXPECT_EQ(std::count(StatusLines().begin(), StatusLines().end(),
-                       u"Files processed on drive P = 2"),
-            2);
+  EXPECT_EQ(
+      std::count(StatusLines().begin(), StatusLines().end(), u"Files processed on drive P = 2"), 2);
 }
 
 TEST_F(ComparisonRun, ReportThatCannotBeCreatedEndsTheRunWithControlsUsable) {
@@ -209,9 +209,9 @@ TEST_F(ComparisonRun, TrappedOutOfMemoryIsShownAndTheNextPairRuns) {
       (work.Path() / "Attributes-P-Q.txt").u16string(), platform::OpenMode::CreateAlways);
   EXPECT_NE(again, platform::kNoFile);
   platform::CloseFile(again);
-  EXPECT_NE(Report("Attributes-Q-R.txt").find(test::Utf16LeLine(
-                u"Files on drive R not on drive Q = 1")),
-            std::string::npos);
+  EXPECT_NE(
+      Report("Attributes-Q-R.txt").find(test::Utf16LeLine(u"Files on drive R not on drive Q = 1")),
+      std::string::npos);
   EXPECT_EQ(Row(0).chkCompare->Caption(), u"Compare");
 }
 

@@ -32,8 +32,8 @@ TEST_F(Window, LogThatCannotBeCreatedStopsStartUp) {
   toolkit.SetProgramFolder(missing);
   EXPECT_FALSE(form.Load());
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].Prompt, u"Could not create \r\n\r\n" + missing +
-                                    platform::kPathSeparator + u"QuillmereLog.txt");
+  EXPECT_EQ(messages[0].Prompt, u"Could not create \r\n\r\n" + missing + platform::kPathSeparator +
+                                    u"QuillmereLog.txt");
 }
 
 TEST_F(Window, CloseBoxIsRefusedOtherClosesGoThrough) {
