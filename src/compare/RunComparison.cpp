@@ -56,30 +56,38 @@ void ReportLostLines(const RunContext& context, const std::u16string& reportName
   output.ClearWriteFailures();
 }
 
-// One row's turn. The outcome is empty when the pair was skipped or failed and the run goes on.
-std::optional<PairOutcome> ProcessRow(PairRowControls& row, FormControls& controls,
-                                      const RunContext& context, const std::u16string& logPath) {
-  Stopwatch pairStopwatch = context.StartStopwatch();
+// The pair of one row, from its validation to its count lines. Empty when the pair is
+// skipped because a drive cannot be used now.
+std::optional<PairOutcome> ComparePairOfRow(PairRowControls& row, const Stopwatch& pairStopwatch,
+                                            const RunContext& context) {
   EnableDriveChoice(row, false);
   row.chkCompare->SetCaption(u"Processing");
   const std::u16string a = row.txtFirst->Text();
   const std::u16string b = row.txtSecond->Text();
   if (ValidatePair(a, b, context.toolkit)) return std::nullopt;
+  const PairOutcome outcome = ComparePair(a, b, pairStopwatch, context).Outcome;
+  if (outcome == PairOutcome::Compared) {
+    row.chkCompare->SetCaption(u"Finished");
+    row.chkCompare->SetEnabled(false);
+  }
+  return outcome;
+}
 
+// One row's turn, with its runtime failures trapped and shown at its end. The outcome is
+// empty when the pair was skipped or failed and the run goes on.
+std::optional<PairOutcome> ProcessRow(PairRowControls& row, FormControls& controls,
+                                      const RunContext& context, const std::u16string& logPath) {
+  const Stopwatch pairStopwatch = context.StartStopwatch();
   std::optional<RuntimeFailure> failure;
   std::optional<PairOutcome> outcome;
   try {
-    outcome = ComparePair(a, b, pairStopwatch, context).Outcome;
-    if (outcome == PairOutcome::Compared) {
-      row.chkCompare->SetCaption(u"Finished");
-      row.chkCompare->SetEnabled(false);
-    }
+    outcome = ComparePairOfRow(row, pairStopwatch, context);
   } catch (...) {
     failure = RuntimeFailureOf(std::current_exception());
   }
   if (context.closing) return PairOutcome::Cancelled;
   if (failure) ShowRuntimeError(*failure, context.toolkit, *controls.btnByeBye);
-  ReportLostLines(context, ReportFileName(a, b), logPath);
+  ReportLostLines(context, ReportFileName(row.txtFirst->Text(), row.txtSecond->Text()), logPath);
   return outcome;
 }
 
