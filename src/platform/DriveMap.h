@@ -14,6 +14,10 @@ void MapDrive(char16_t letter, std::u16string folder);
 void UnmapAllDrives();
 std::optional<std::u16string> MappedFolder(char16_t letter);
 
+// The drives are the system's own from now on: on Windows its drive letters (nothing to do),
+// on Linux its mounted file systems, read again at every LogicalDriveMask().
+void UseSystemDrives();
+
 // The drive letter a path begins with ("X:"), or 0 when it does not begin with one.
 char16_t DriveLetterOf(const std::u16string& path);
 

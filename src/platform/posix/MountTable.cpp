@@ -56,14 +56,13 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   return parts;
 }
 
-// True when path lies in the folder mountPoint: equal, or below it at a separator.
+}  // namespace
+
 bool LiesIn(std::string_view path, std::string_view mountPoint) {
   if (!path.starts_with(mountPoint)) return false;
   return mountPoint.ends_with('/') || path.size() == mountPoint.size() ||
          path[mountPoint.size()] == '/';
 }
-
-}  // namespace
 
 std::optional<MountEntry> ParseMountInfoLine(std::string_view line) {
   const std::vector<std::string_view> fields = SplitAt(line, ' ');

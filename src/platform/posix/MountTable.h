@@ -26,6 +26,9 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text);
 // This process's mount table; nullopt when it cannot be read (the error is saved).
 std::optional<std::vector<MountEntry>> ReadMountTable();
 
+// True when path lies in the folder mountPoint: equal, or below it at a separator.
+bool LiesIn(std::string_view path, std::string_view mountPoint);
+
 // The mount that holds path (absolute, with no symbolic links): the one with the longest
 // mount point path lies in, the later one where mounts are stacked; nullptr when none does.
 const MountEntry* MountHolding(const std::vector<MountEntry>& table, std::string_view path);

@@ -14,6 +14,7 @@
 #include "posix/DriveTypes.h"
 #include "posix/MountTable.h"
 #include "posix/NativePath.h"
+#include "posix/SystemDrives.h"
 
 namespace quillmere::platform {
 
@@ -44,6 +45,7 @@ std::optional<MountEntry> MountOfDrive(const std::u16string& path) {
 
 std::uint32_t LogicalDriveMask() {
   SaveError(0);
+  RefreshSystemDrives();
   return MappedDriveMask();
 }
 
