@@ -1,0 +1,28 @@
+// The window program on Qt: the application, the window and its object, and the event loop
+// between Load and Terminate.
+#include "platform/WindowProgram.h"
+
+#include <QApplication>
+
+#include "platform/qt/QtToolkit.h"
+
+namespace quillmere::platform {
+
+int RunWindowProgram(int argc, char** argv, const FormFactory& createForm) {
+  QApplication application(argc, argv);
+  // The program ends when its window unloads, not when its last window closes: a message
+  // box shown after that would otherwise end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QtToolkit toolkit;
+  const std::unique_ptr<FormEvents> form = createForm(toolkit);
+  toolkit.Attach(*form);
+  int exitCode = 0;
+  if (form->Load() && !toolkit.Unloaded()) {
+    toolkit.Show();
+    exitCode = QApplication::exec();
+  }
+  form->Terminate();
+  return exitCode;
+}
+
+}  // namespace quillmere::platform

@@ -1,0 +1,112 @@
+// The shared pieces of the Qt window tests.
+#include "QtTestSupport.h"
+
+#include <QAbstractButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace quillmere::test {
+
+namespace {
+
+constexpr int kCatchIntervalMs = 10;
+
+int argumentCount = 1;
+char programName[] = "qt_window_tests";
+char* arguments[] = {programName, nullptr};
+
+}  // namespace
+
+void UseOffscreenScreen() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_FONT_DPI", "96");
+}
+
+void ClickPart(QScrollBar& bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.subControls = QStyle::SC_All;
+  const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+  EXPECT_FALSE(rect.isEmpty()) << part;
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
+}
+
+ScopedVariable::ScopedVariable(const char* name, const std::optional<std::string>& value)
+    : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  if (value) {
+    ::setenv(name, value->c_str(), 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+ScopedVariable::~ScopedVariable() {
+  if (old_) {
+    ::setenv(name_, old_->c_str(), 1);
+  } else {
+    ::unsetenv(name_);
+  }
+}
+
+QtApplicationTest::QtApplicationTest() {
+  UseOffscreenScreen();
+  application_ = std::make_unique<QApplication>(argumentCount, arguments);
+}
+
+QtApplicationTest::~QtApplicationTest() = default;
+
+RecordingForm::RecordingForm(std::vector<std::string>& events) : events_(events) {}
+
+bool RecordingForm::Load() {
+  events_.push_back("Load");
+  return loadAnswer;
+}
+
+void RecordingForm::Activate() {
+  events_.push_back("Activate");
+  if (onActivate) onActivate();
+}
+
+bool RecordingForm::QueryUnload(platform::UnloadReason reason) {
+  events_.push_back("QueryUnload(" + std::to_string(static_cast<int>(reason)) + ")");
+  switch (reason) {
+    case platform::UnloadReason::CloseBox:
+      return refuseCloseBox;
+    case platform::UnloadReason::SessionEnding:
+      return refuseSessionEnd;
+    default:
+      return false;
+  }
+}
+
+void RecordingForm::Terminate() {
+  events_.push_back("Terminate");
+}
+
+MessageCatcher::MessageCatcher() {
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { CatchBox(); });
+  timer_.start(kCatchIntervalMs);
+}
+
+void MessageCatcher::CatchBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr) return;
+  boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    ok->click();
+  } else {
+    box->reject();
+  }
+}
+
+}  // namespace quillmere::test

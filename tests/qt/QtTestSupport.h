@@ -1,0 +1,101 @@
+// What the Qt window tests share: an application on the offscreen platform at 96 dots per
+// inch (15 twips to the pixel), a window object that records its events, and a catcher that
+// reads and dismisses message boxes as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Toolkit.h"
+
+namespace quillmere::test {
+
+// Before any QApplication: no real display, and a screen of 96 dots per inch.
+void UseOffscreenScreen();
+
+// Clicks one part of a scroll bar (an arrow, the track) as the user does.
+void ClickPart(QScrollBar& bar, QStyle::SubControl part);
+
+// The window's child widget of that name; a test whose widget is missing fails.
+template <class W = QWidget>
+W& Child(QWidget& window, const QString& name) {
+  W* widget = window.findChild<W*>(name);
+  if (widget == nullptr) throw std::runtime_error("no widget " + name.toStdString());
+  return *widget;
+}
+
+// Sets an environment variable (or removes it: nullopt) for as long as it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A fresh application for each test.
+class QtApplicationTest : public ::testing::Test {
+ protected:
+  QtApplicationTest();
+  ~QtApplicationTest() override;
+
+ private:
+  std::unique_ptr<QApplication> application_;
+};
+
+// Records its events by name ("Load", "Activate", "QueryUnload(0)", "Terminate") into a log
+// the test keeps, since the window program destroys its window object before returning.
+class RecordingForm : public platform::FormEvents {
+ public:
+  explicit RecordingForm(std::vector<std::string>& events);
+
+  bool Load() override;
+  void Activate() override;
+  bool QueryUnload(platform::UnloadReason reason) override;
+  void Terminate() override;
+
+  bool loadAnswer = true;
+  bool refuseCloseBox = true;
+  bool refuseSessionEnd = false;
+  std::function<void()> onActivate;
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+struct ShownBox {
+  QString text;
+  QString title;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Watches for modal message boxes while it lives; each one is read, then dismissed with its
+// OK button. A test that shows no box therefore never hangs on one either.
+class MessageCatcher {
+ public:
+  MessageCatcher();
+  std::vector<ShownBox> boxes;
+
+ private:
+  void CatchBox();
+  QTimer timer_;
+};
+
+}  // namespace quillmere::test

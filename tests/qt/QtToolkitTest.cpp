@@ -1,0 +1,105 @@
+// The toolkit around the window: message boxes, the yield, the close box, unloading and the
+// session's end, the program folder and the twips of the screen.
+#include <QTest>
+
+#include "QtTestSupport.h"
+#include "platform/Process.h"
+#include "platform/qt/QtToolkit.h"
+
+namespace quillmere::platform {
+namespace {
+
+class QtToolkitTest : public test::QtApplicationTest {
+ protected:
+  QtToolkitTest() {
+    toolkit.Attach(form);
+    toolkit.Window().show();
+  }
+
+  QtToolkit toolkit;
+  std::vector<std::string> events;
+  test::RecordingForm form{events};
+};
+
+TEST_F(QtToolkitTest, MessageBoxShowsPromptTitleAndIconWithOneOkButton) {
+  const struct {
+    MessageIcon icon;
+    QMessageBox::Icon shown;
+  } rows[] = {{MessageIcon::Information, QMessageBox::Information},
+              {MessageIcon::None, QMessageBox::NoIcon}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.icon));
+    test::MessageCatcher catcher;
+    toolkit.ShowMessage(u"Bye bye!", row.icon, u"Quillmere is already running.");
+    ASSERT_EQ(catcher.boxes.size(), 1u);
+    EXPECT_EQ(catcher.boxes[0].text, "Bye bye!");
+    EXPECT_EQ(catcher.boxes[0].title, "Quillmere is already running.");
+    EXPECT_EQ(catcher.boxes[0].icon, row.shown);
+    EXPECT_EQ(catcher.boxes[0].buttons, QMessageBox::Ok);
+  }
+}
+
+TEST_F(QtToolkitTest, MessageBoxShowsTextAsPlainText) {
+  test::MessageCatcher catcher;
+  toolkit.ShowMessage(u"<b>x</b>", MessageIcon::None, u"t");
+  ASSERT_EQ(catcher.boxes.size(), 1u);
+  EXPECT_EQ(catcher.boxes[0].text, "<b>x</b>");
+}
+
+TEST_F(QtToolkitTest, MessageBoxShowsWhileTheWindowIsHidden) {
+  toolkit.Window().hide();  // as at start-up, before the window is shown
+  test::MessageCatcher catcher;
+  toolkit.ShowMessage(u"This program requires Windows 2000 or later", MessageIcon::Information,
+                      u"Operating system does not support this program");
+  ASSERT_EQ(catcher.boxes.size(), 1u);
+  EXPECT_EQ(catcher.boxes[0].title, "Operating system does not support this program");
+}
+
+TEST_F(QtToolkitTest, DoEventsLetsPendingEventsThrough) {
+  bool delivered = false;
+  QTimer::singleShot(0, &toolkit.Window(), [&delivered] { delivered = true; });
+  toolkit.DoEvents();
+  EXPECT_TRUE(delivered);
+}
+
+TEST_F(QtToolkitTest, CloseBoxAsksAndARefusalKeepsTheWindowOpen) {
+  EXPECT_FALSE(toolkit.Window().close());
+  EXPECT_TRUE(toolkit.Window().isVisible());
+  EXPECT_FALSE(toolkit.Unloaded());
+  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(0)"}));
+}
+
+TEST_F(QtToolkitTest, UnloadAsksOnceAndClosesTheWindow) {
+  toolkit.Unload();
+  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_FALSE(toolkit.Window().isVisible());
+  toolkit.Unload();
+  toolkit.DoEvents();  // still safe after the window has unloaded
+  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(1)"}));
+  test::MessageCatcher catcher;
+  toolkit.ShowMessage(u"late", MessageIcon::None, u"t");  // returns at once, shows nothing
+  EXPECT_TRUE(catcher.boxes.empty());
+}
+
+TEST_F(QtToolkitTest, SessionEndAsksAndUnloadsUnlessRefused) {
+  form.refuseSessionEnd = true;
+  EXPECT_FALSE(toolkit.EndSession());
+  EXPECT_TRUE(toolkit.Window().isVisible());
+  form.refuseSessionEnd = false;
+  EXPECT_TRUE(toolkit.EndSession());
+  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_FALSE(toolkit.Window().isVisible());
+  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(2)", "QueryUnload(2)"}));
+}
+
+TEST_F(QtToolkitTest, ProgramFolderIsTheExecutablesFolder) {
+  EXPECT_EQ(toolkit.ProgramFolder(), ExecutableFolder());
+}
+
+TEST_F(QtToolkitTest, TwipsBecomePixelsAt15ToThePixel) {
+  EXPECT_DOUBLE_EQ(toolkit.TwipsToPixelsX(9120), 608);
+  EXPECT_DOUBLE_EQ(toolkit.TwipsToPixelsX(7), 7.0 / 15);
+}
+
+}  // namespace
+}  // namespace quillmere::platform
