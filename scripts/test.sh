@@ -11,10 +11,12 @@ export QM_WINEPREFIX
 QM_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-wine.XXXXXX")
 trap 'WINEPREFIX=$QM_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$QM_WINEPREFIX"' EXIT
 
-for preset in linux linux-asan windows; do
+for preset in linux linux-asan windows windows-i686; do
   echo "=== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  # The 32-bit programs are only built: there is no 32-bit Wine here to test them under.
+  if [ "$preset" = windows-i686 ]; then continue; fi
   echo "=== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done

@@ -1,0 +1,57 @@
+// Finding, reading and dismissing message boxes.
+#include "MessageBoxReader.h"
+
+namespace quillmere::platform {
+
+namespace {
+
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr int kPromptId = 0xFFFF;  // the static control that holds a message box's text
+constexpr int kPromptSize = 512;
+constexpr int kAttempts = 1000;  // of 10 ms each, for the box to appear
+
+// Whether a visible icon control of the box shows an icon. Its identifier differs between
+// Windows and Wine, so it is found by its style.
+bool ShowsIcon(HWND box) {
+  bool shows = false;
+  ::EnumChildWindows(
+      box,
+      [](HWND child, LPARAM found) -> BOOL {
+        const bool icon = (::GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+                          ::IsWindowVisible(child) && ::SendMessageW(child, STM_GETICON, 0, 0);
+        if (icon) *reinterpret_cast<bool*>(found) = true;
+        return !icon;
+      },
+      reinterpret_cast<LPARAM>(&shows));
+  return shows;
+}
+
+HWND WaitForBox(const std::wstring& title) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (const HWND box = ::FindWindowW(kDialogClass, title.c_str())) return box;
+    ::Sleep(10);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SeenMessageBox DismissMessageBox(const std::wstring& title) {
+  SeenMessageBox seen;
+  const HWND box = WaitForBox(title);
+  if (box == nullptr) return seen;
+  seen.found = true;
+  // WM_GETTEXT underneath, which reaches into another process too.
+  wchar_t prompt[kPromptSize] = {};
+  ::GetDlgItemTextW(box, kPromptId, prompt, kPromptSize);
+  seen.prompt.assign(prompt, prompt + ::lstrlenW(prompt));
+  seen.showsIcon = ShowsIcon(box);
+  seen.owner = ::GetWindow(box, GW_OWNER);
+  ::GetWindowThreadProcessId(box, &seen.process);
+  ::SendMessageW(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  // Gone before the next box with the same title is looked for.
+  for (int attempt = 0; ::IsWindow(box) && attempt < kAttempts; ++attempt) ::Sleep(10);
+  return seen;
+}
+
+}  // namespace quillmere::platform
