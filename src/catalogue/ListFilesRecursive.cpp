@@ -98,7 +98,7 @@ bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
       platform::OpenDirectorySearch(folder + kAllEntries, scratch.FindHandle, record);
   const SearchCloser closer(scratch);
   while (result == SearchResult::Entry) {
-    if (!context.Yield()) return false;
+    if (!context.YieldToWindow()) return false;
     if (!IsDotEntry(record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
         subfolders.push_back(record.FileName);

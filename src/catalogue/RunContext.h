@@ -31,7 +31,7 @@ struct RunContext {
 
   Stopwatch StartStopwatch() const { return Stopwatch(clock, calibration); }
   // Yields to the window; false when the window is closing.
-  bool Yield() const {
+  bool YieldToWindow() const {
     toolkit.DoEvents();
     return !closing;
   }

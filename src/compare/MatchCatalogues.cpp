@@ -42,7 +42,7 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
 bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
   const DriveCatalogue& otherCatalogue = other.catalogue;
   for (std::int32_t pos = 0; pos <= probe.catalogue.LastIndex; ++pos) {
-    if (!context.Yield()) return false;
+    if (!context.YieldToWindow()) return false;
     const std::int32_t k = probe.catalogue.Order[pos];
     const std::int32_t f = modBinarySearchStringText::BinarySearchIndex(
         otherCatalogue.Paths, otherCatalogue.Order, probe.catalogue.Paths[k],

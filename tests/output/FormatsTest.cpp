@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "output/Output.h"
 #include "platform/Locale.h"
+#include "platform/headless/HeadlessToolkit.h"
+#include "support/FakeClock.h"
 
 namespace quillmere {
 namespace {
@@ -47,10 +50,20 @@ TEST(FormatsTest, GroupingFollowsFirstAndRepeatedGroupSizes) {
 }
 
 TEST(FormatsTest, ElapsedTimeReadsAsInTheMessages) {
-  const auto english = Named("en-US");
-  ASSERT_TRUE(english);
-  EXPECT_EQ(u"(" + FormatCount(1234, english->Grouping()) + u" milliseconds).",
-            u"(1,234 milliseconds).");
+  struct Row {
+    const char* locale;
+    std::u16string text;
+  };
+  const Row rows[] = {{"en-US", u"(1,234 milliseconds)."}, {"de-DE", u"(1.234 milliseconds)."}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.locale);
+    const auto locale = Named(row.locale);
+    ASSERT_TRUE(locale);
+    platform::HeadlessToolkit toolkit;
+    test::FakeClock clock;
+    const Output output(*toolkit.Controls().lstStatus, clock, *locale);
+    EXPECT_EQ(output.Milliseconds(1234), row.text);
+  }
 }
 
 TEST(FormatsTest, DecimalTextHasNoGrouping) {

@@ -6,6 +6,9 @@
 # program is done, before its display goes away.
 #   QM_TEST_DRIVES  drive letters ("m n") to map to fresh empty folders for this run;
 #                   QM_SCRATCH then names a folder of the run's own that holds them.
+#   QM_TEST_LABEL_x, QM_TEST_SERIAL_x  the volume label and serial (8 hex digits) of drive x:
+#                   Wine reads them from files in the root once per session, so they are
+#                   written before the program starts.
 #   QM_SCREENSHOT   a PNG file: when the program creates $QM_SCRATCH/screenshot.request, the
 #                   screen is saved there and $QM_SCRATCH/screenshot.done appears.
 set -u
@@ -30,6 +33,9 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-window-test.XXXXXX")
 export QM_SCRATCH=$scratch
 for letter in ${QM_TEST_DRIVES-}; do
   mkdir "$scratch/$letter"
+  label=QM_TEST_LABEL_$letter serial=QM_TEST_SERIAL_$letter
+  [ -n "${!label-}" ] && printf '%s' "${!label}" >"$scratch/$letter/.windows-label"
+  [ -n "${!serial-}" ] && printf '%s' "${!serial}" >"$scratch/$letter/.windows-serial"
   ln -sfn "$scratch/$letter" "$WINEPREFIX/dosdevices/$letter:"
 done
 
