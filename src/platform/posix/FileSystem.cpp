@@ -76,12 +76,14 @@ bool HasBirthTime(const struct statx& info) {
 
 // A folder where another file system (or a bind mount) begins belongs to a drive of its own.
 // At the root of a mount this also drops "." and "..", as a Windows drive root lists neither.
+// Where the kernel says which folders are mount roots, only that counts: a btrfs subvolume
+// has a device number of its own but is no mount, and its files belong to this drive.
 bool IsMountedFolder(const DirectorySearch& search, const struct statx& info) {
-  const bool mountRoot =
-      (info.stx_attributes_mask & info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-  const bool otherDevice =
-      info.stx_dev_major != search.deviceMajor || info.stx_dev_minor != search.deviceMinor;
-  return S_ISDIR(info.stx_mode) && (mountRoot || otherDevice);
+  if (!S_ISDIR(info.stx_mode)) return false;
+  if ((info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+    return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  }
+  return info.stx_dev_major != search.deviceMajor || info.stx_dev_minor != search.deviceMinor;
 }
 
 void Describe(const struct statx& info, FindRecord& record) {
