@@ -86,6 +86,40 @@ TEST(AsciiCollationTest, ComparesExactlyAsTheCollator) {
   }
 }
 
+// Folder prefixes two paths share unit for unit, with what could reach across into the first
+// difference: combining marks, a Thai vowel written before its consonant, Hangul jamo that
+// compose, the middle dot of the root collation's "l" contraction, an emoji.
+constexpr std::u16string_view kSharedPrefixes[] = {
+    u"/M\u00FCller/", u"/a\u0308",  u"/\u0E40", u"/\u1100\u1161",  u"/l\u00B7", u"/\U0001F600/x",
+    u"/plain/",       u"/e\u0301/", u"\u00DF",  u"/\u0E40\u0E01/", u"/L",       u""};
+
+TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheCollator) {
+  Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
+  pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
+  const std::vector<std::u16string> suffixes = RandomTexts(pieces, 60);
+  std::vector<std::u16string> texts;
+  for (std::u16string_view prefix : kSharedPrefixes) {
+    for (const auto& suffix : suffixes) texts.push_back(std::u16string(prefix) + suffix);
+  }
+  for (const char* id : kLocales) {
+    SCOPED_TRACE(id);
+    const Collation collation{icu::Locale(id)};
+    ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
+      return collation.Compare(x, y) == collation.CollatorCompare(x, y);
+    });
+  }
+}
+
+TEST(AsciiCollationTest, DecidesAfterASharedPrefixOutsideAscii) {
+  const Collation collation{icu::Locale("en_US")};
+  const AsciiCollation* fastPath = collation.AsciiFastPath();
+  ASSERT_NE(fastPath, nullptr);
+  EXPECT_EQ(fastPath->Compare(u"/M\u00FCller/a.txt", u"/M\u00FCller/B.txt"), -1);
+  EXPECT_EQ(fastPath->Compare(u"/M\u00FCller/a.txt", u"/M\u00FCller/A.TXT"), 0);
+  // The last shared unit is not ASCII: it might join what follows.
+  EXPECT_EQ(fastPath->Compare(u"/M\u00FCa", u"/M\u00FCb"), AsciiCollation::kUndecided);
+}
+
 struct FastPathCase {
   const char* locale;
   bool hasFastPath;

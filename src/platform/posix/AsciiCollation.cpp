@@ -6,6 +6,8 @@
 #include <unicode/usetiter.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace quillmere::platform {
@@ -22,6 +24,28 @@ constexpr int Sign(int value) {
 // Past the end or printable ASCII: nothing there (a combining mark, say) joins the unit before.
 bool EndsOrPrintableAt(std::u16string_view text, std::size_t i) {
   return i >= text.size() || IsPrintable(text[i]);
+}
+
+// How many leading units x and y share exactly, compared a 64-bit word at a time: paths that
+// sort next to each other share long folder prefixes.
+std::size_t SharedPrefix(std::u16string_view x, std::u16string_view y) {
+  constexpr std::size_t kUnitsPerWord = sizeof(std::uint64_t) / sizeof(char16_t);
+  constexpr int kBitsPerUnit = 16;
+  const std::size_t common = std::min(x.size(), y.size());
+  std::size_t i = 0;
+  for (; i + kUnitsPerWord <= common; i += kUnitsPerWord) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, x.data() + i, sizeof a);
+    std::memcpy(&b, y.data() + i, sizeof b);
+    if (a == b) continue;
+    // The unit at the lowest address is the low one of a little-endian word.
+    const int firstBit = std::endian::native == std::endian::little ? std::countr_zero(a ^ b)
+                                                                    : std::countl_zero(a ^ b);
+    return i + static_cast<std::size_t>(firstBit / kBitsPerUnit);
+  }
+  while (i < common && x[i] == y[i]) ++i;
+  return i;
 }
 
 int CompareUnits(const UCollator* collator, char16_t x, char16_t y) {
@@ -108,9 +132,14 @@ std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
 
 int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
   const std::size_t common = std::min(x.size(), y.size());
-  // Up to the decision every unit must be printable ASCII: each is then one collation element,
-  // and equal ranks mean equal weights.
-  for (std::size_t i = 0; i < common; ++i) {
+  const std::size_t shared = SharedPrefix(x, y);
+  // A prefix both texts share unit for unit gives both the same collation elements, so only
+  // its last unit matters: that one could join the first difference (a contraction, a
+  // prefix rule), unless it is printable ASCII.
+  if (shared > 0 && !IsPrintable(x[shared - 1])) return kUndecided;
+  // From there to the decision every unit must be printable ASCII: each is then one collation
+  // element, and equal ranks mean equal weights.
+  for (std::size_t i = shared; i < common; ++i) {
     if (!IsPrintable(x[i])) return kUndecided;
     if (x[i] == y[i]) continue;
     if (!IsPrintable(y[i])) return kUndecided;

@@ -1,0 +1,282 @@
+// quillmere-bench-trees OUTPUT FILES [SEED]: writes OUTPUT/A, a tree of FILES tiny files, and
+// OUTPUT/B, a copy of it with a few files removed, added, changed and renamed in letter case
+// only. The same arguments always make the same trees, up to the birth times.
+#include <time.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "Random.h"
+#include "TreeNames.h"
+#include "TwinFolders.h"
+
+namespace quillmere::bench {
+
+namespace {
+
+// Shares of the files of A, in ten-thousandths.
+constexpr std::uint32_t kRemovedShare = 100;
+constexpr std::uint32_t kChangedShare = 100;
+constexpr std::uint32_t kRenamedShare = 50;
+// Of B's files, about as many again are new.
+constexpr std::uint32_t kAddedShare = 100;
+
+constexpr std::uint32_t kFewestFilesPerFolder = 5;
+constexpr std::uint32_t kMostFilesPerFolder = 60;
+// The most subfolders a folder gets, by its level: wide near the top, a chain or nothing at
+// the bottom, so that branches end anywhere from level 2 to level 8. The root (level 0) gets
+// its top folders one at a time instead, whenever the ones before are full.
+constexpr std::uint32_t kMostSubfolders[] = {0, 16, 10, 6, 4, 3, 3, 2, 0};
+
+// Last-write times spread over 2010 to 2024.
+constexpr time_t kEarliestWrite = 1'262'304'000;
+constexpr std::uint32_t kWriteSpan = 15 * 365 * 86'400;
+constexpr std::uint32_t kLongestChange = 30 * 86'400;
+constexpr std::uint64_t kDefaultSeed = 1;
+
+struct Options {
+  std::string output;
+  std::uint64_t files = 0;
+  std::uint64_t seed = kDefaultSeed;
+};
+
+struct Tally {
+  std::uint64_t folders = 0;
+  std::uint64_t identical = 0;
+  std::uint64_t removed = 0;
+  std::uint64_t added = 0;
+  std::uint64_t changed = 0;
+  std::uint64_t renamed = 0;
+  // Copies meant to be identical that were born a second after their originals.
+  std::uint64_t bornApart = 0;
+  std::uint64_t pathUnitsA = 0;  // UTF-16 units of every RelativePath of the tree
+  std::uint64_t pathUnitsB = 0;
+};
+
+struct PendingFolder {
+  std::string relative;  // below the roots, "" for the root, no trailing separator
+  std::uint32_t level;
+};
+
+std::optional<std::uint64_t> Number(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  if (argc != 3 && argc != 4) return std::nullopt;
+  Options options{argv[1]};
+  const auto files = Number(argv[2]);
+  const auto seed = argc == 4 ? Number(argv[3]) : kDefaultSeed;
+  if (!files || *files == 0 || !seed) return std::nullopt;
+  options.files = *files;
+  options.seed = *seed;
+  return options;
+}
+
+std::uint64_t CoarseSecond() {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<std::uint64_t>(now.tv_sec);
+}
+
+class TreeGenerator {
+ public:
+  TreeGenerator(const Options& options, int rootA, int rootB)
+      : random_(options.seed),
+        names_(random_),
+        rootA_(rootA),
+        rootB_(rootB),
+        filesLeft_(options.files) {}
+
+  Tally Generate();
+
+ private:
+  void FillFolder(const PendingFolder& folder, FolderNames& names,
+                  std::vector<PendingFolder>& pending);
+  std::uint32_t Subfolders(std::uint32_t level);
+  FileLook RandomLook();
+  FileLook Changed(FileLook look);
+  void WritePair(const TwinFolders& twins, const std::string& relative, const std::string& name);
+  void WriteCopy(const TwinFolders& twins, const std::string& relative, const std::string& name,
+                 bool rename, const FileLook& look, std::uint64_t bornAt);
+  void WriteAdded(const TwinFolders& twins, const std::string& relative, FolderNames& names);
+
+  Random random_;
+  NameMaker names_;
+  int rootA_;
+  int rootB_;
+  std::uint64_t filesLeft_;
+  Tally tally_;
+};
+
+std::uint32_t TreeGenerator::Subfolders(std::uint32_t level) {
+  // Every top folder has a subfolder, so every branch is at least two levels deep.
+  if (level == 1) return random_.Between(1, kMostSubfolders[level]);
+  return random_.Below(kMostSubfolders[level] + 1);
+}
+
+FileLook TreeGenerator::RandomLook() {
+  FileLook look;
+  look.size = random_.Below(kMostContent + 1);
+  look.written.tv_sec = kEarliestWrite + random_.Below(kWriteSpan);
+  look.written.tv_nsec = random_.Below(1'000'000'000);
+  return look;
+}
+
+// Another size or another last-write time, half of each.
+FileLook TreeGenerator::Changed(FileLook look) {
+  if (random_.Below(2) == 0) {
+    look.size = (look.size + random_.Between(1, kMostContent)) % (kMostContent + 1);
+  } else {
+    look.written.tv_sec += random_.Between(1, kLongestChange);
+  }
+  return look;
+}
+
+// The copy in B of a file meant to count as identical, checked for having been born in the
+// same second as the original whenever the clock moved on meanwhile. A name without ASCII
+// letters keeps its case.
+void TreeGenerator::WriteCopy(const TwinFolders& twins, const std::string& relative,
+                              const std::string& name, bool rename, const FileLook& look,
+                              std::uint64_t bornAt) {
+  const std::string copyName = rename ? SwapAsciiCase(name) : name;
+  twins.WriteB(copyName, look);
+  tally_.pathUnitsB += Utf16Units(relative) + Utf16Units(copyName);
+  if (CoarseSecond() != bornAt && !twins.BornTogether(name, copyName)) {
+    ++tally_.bornApart;
+  } else if (copyName != name) {
+    ++tally_.renamed;
+  } else {
+    ++tally_.identical;
+  }
+}
+
+// One file of A and, unless it is one of the removed ones, its copy in B.
+void TreeGenerator::WritePair(const TwinFolders& twins, const std::string& relative,
+                              const std::string& name) {
+  const FileLook look = RandomLook();
+  const std::uint64_t bornAt = CoarseSecond();
+  twins.WriteA(name, look);
+  tally_.pathUnitsA += Utf16Units(relative) + Utf16Units(name);
+  const std::uint32_t fate = random_.Below(10'000);
+  if (fate < kRemovedShare) {
+    ++tally_.removed;
+  } else if (fate < kRemovedShare + kChangedShare) {
+    twins.WriteB(name, Changed(look));
+    tally_.pathUnitsB += Utf16Units(relative) + Utf16Units(name);
+    ++tally_.changed;
+  } else {
+    const bool rename = fate < kRemovedShare + kChangedShare + kRenamedShare;
+    WriteCopy(twins, relative, name, rename, look, bornAt);
+  }
+}
+
+void TreeGenerator::WriteAdded(const TwinFolders& twins, const std::string& relative,
+                               FolderNames& names) {
+  const std::string name = names.Claim(names_.FileName());
+  twins.WriteB(name, RandomLook());
+  tally_.pathUnitsB += Utf16Units(relative) + Utf16Units(name);
+  ++tally_.added;
+}
+
+// Writes the folder's files, then creates its subfolders and queues them.
+void TreeGenerator::FillFolder(const PendingFolder& folder, FolderNames& names,
+                               std::vector<PendingFolder>& pending) {
+  const TwinFolders twins(rootA_, rootB_, folder.relative);
+  // As a RelativePath: the separator, the folder and a separator before the name.
+  const std::string relative = folder.relative.empty() ? "/" : "/" + folder.relative + "/";
+  const std::uint64_t files = std::min<std::uint64_t>(
+      filesLeft_, random_.Between(kFewestFilesPerFolder, kMostFilesPerFolder));
+  for (std::uint64_t k = 0; k < files; ++k) {
+    WritePair(twins, relative, names.Claim(names_.FileName()));
+    if (random_.Chance(kAddedShare)) WriteAdded(twins, relative, names);
+  }
+  filesLeft_ -= files;
+  for (std::uint32_t k = Subfolders(folder.level); k > 0; --k) {
+    const std::string name = names.Claim(names_.FolderName());
+    twins.MakeSubfolder(name);
+    ++tally_.folders;
+    pending.push_back({relative.substr(1) + name, folder.level + 1});
+  }
+}
+
+Tally TreeGenerator::Generate() {
+  FolderNames rootNames;
+  std::vector<PendingFolder> pending;
+  FillFolder({"", 0}, rootNames, pending);
+  while (filesLeft_ > 0) {
+    if (pending.empty()) {
+      // The tops so far are full: one more, with a tree of its own.
+      const std::string name = rootNames.Claim(names_.FolderName());
+      TwinFolders(rootA_, rootB_, "").MakeSubfolder(name);
+      ++tally_.folders;
+      pending.push_back({name, 1});
+    }
+    const PendingFolder folder = std::move(pending.back());
+    pending.pop_back();
+    FolderNames names;
+    FillFolder(folder, names, pending);
+  }
+  return tally_;
+}
+
+// One "label number" line per count, for people and for bench/run.sh alike.
+void PrintTally(const Options& options, const Tally& tally) {
+  const std::uint64_t filesB = options.files - tally.removed + tally.added;
+  const std::pair<const char*, std::uint64_t> lines[] = {
+      {"seed", options.seed},
+      {"filesA", options.files},
+      {"filesB", filesB},
+      {"folders", tally.folders},
+      {"removed", tally.removed},
+      {"added", tally.added},
+      {"changed", tally.changed},
+      {"renamedCase", tally.renamed},
+      {"bornApart", tally.bornApart},
+      {"expectedIdentical", tally.identical + tally.renamed},
+      {"expectedDifferent", tally.changed + tally.bornApart},
+      {"pathBytes", 2 * (tally.pathUnitsA + tally.pathUnitsB)},
+  };
+  for (const auto& [label, value] : lines) {
+    std::printf("%s %llu\n", label, static_cast<unsigned long long>(value));
+  }
+}
+
+}  // namespace
+
+}  // namespace quillmere::bench
+
+int main(int argc, char** argv) {
+  using namespace quillmere::bench;
+  const auto options = ParseArguments(argc, argv);
+  if (!options) {
+    std::fputs(
+        "usage: quillmere-bench-trees OUTPUT FILES [SEED]\n"
+        "  writes OUTPUT/A (FILES files) and OUTPUT/B; neither may exist yet\n",
+        stderr);
+    return 2;
+  }
+  try {
+    std::filesystem::create_directories(options->output);
+    const int rootA = MakeRoot(options->output + "/A");
+    const int rootB = MakeRoot(options->output + "/B");
+    const Tally tally = TreeGenerator(*options, rootA, rootB).Generate();
+    ::close(rootA);
+    ::close(rootB);
+    PrintTally(*options, tally);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quillmere-bench-trees: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
