@@ -7,14 +7,32 @@ namespace quillmere {
 
 namespace {
 
-std::u16string Decimal(std::uint64_t n) {
-  std::u16string digits;
+constexpr platform::DigitGrouping kNoGrouping{u"", 0, 0};
+
+// The digits of magnitude, grouped from the right, written backwards and turned round once:
+// the file counter shows a new count for every file catalogued.
+std::u16string Grouped(std::uint64_t magnitude, bool negative,
+                       const platform::DigitGrouping& grouping) {
+  std::u16string text;
+  int groupSize = grouping.firstGroup;
+  int inGroup = 0;
   do {
-    digits.push_back(static_cast<char16_t>(u'0' + n % 10));
-    n /= 10;
-  } while (n != 0);
-  std::reverse(digits.begin(), digits.end());
-  return digits;
+    if (groupSize > 0 && inGroup == groupSize) {
+      text.append(grouping.separator.rbegin(), grouping.separator.rend());
+      groupSize = grouping.repeatGroup;
+      inGroup = 0;
+    }
+    text.push_back(static_cast<char16_t>(u'0' + magnitude % 10));
+    magnitude /= 10;
+    ++inGroup;
+  } while (magnitude != 0);
+  if (negative) text.push_back(u'-');
+  std::reverse(text.begin(), text.end());
+  return text;
+}
+
+std::u16string Decimal(std::uint64_t n) {
+  return Grouped(n, false, kNoGrouping);
 }
 
 std::u16string TwoDigits(int n) {
@@ -42,24 +60,13 @@ std::u16string UnsignedText(std::uint64_t n) {
 }
 
 std::u16string DecimalText(std::int64_t n) {
-  return FormatCount(n, platform::DigitGrouping{u"", 0, 0});
+  return FormatCount(n, kNoGrouping);
 }
 
 std::u16string FormatCount(std::int64_t n, const platform::DigitGrouping& grouping) {
   const std::uint64_t magnitude =
       n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  const std::u16string digits = Decimal(magnitude);
-  // Walk from the right: the first group, then repeated groups, as far as the locale groups.
-  std::size_t end = digits.size();
-  int group = grouping.firstGroup;
-  std::u16string grouped;
-  while (group > 0 && end > static_cast<std::size_t>(group)) {
-    grouped.insert(0, grouping.separator + digits.substr(end - group, group));
-    end -= group;
-    group = grouping.repeatGroup;
-  }
-  const std::u16string text = digits.substr(0, end) + grouped;
-  return n < 0 ? u"-" + text : text;
+  return Grouped(magnitude, n < 0, grouping);
 }
 
 }  // namespace quillmere
