@@ -19,13 +19,6 @@ namespace {
 // Lines up to this many pixels wider than the status list can be scrolled into view.
 constexpr double kExtraStatusWidthPixels = 5000;
 
-void CloseFile(platform::FileHandle& file) {
-  if (file == platform::kNoFile) return;
-  platform::FlushFile(file);
-  platform::CloseFile(file);
-  file = platform::kNoFile;
-}
-
 }  // namespace
 
 frmQuillmere::frmQuillmere(platform::Toolkit& toolkit)
@@ -87,8 +80,8 @@ void frmQuillmere::Terminate() {
 }
 
 void frmQuillmere::CloseFiles() {
-  CloseFile(output_.ReportHandle);
-  CloseFile(output_.LogHandle);
+  CloseTextFile(output_.ReportHandle);
+  CloseTextFile(output_.LogHandle);
   CloseSearch(scratch_);
 }
 

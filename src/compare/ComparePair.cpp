@@ -15,11 +15,7 @@ namespace {
 class ReportCloser {
  public:
   explicit ReportCloser(Output& output) : output_(output) {}
-  ~ReportCloser() {
-    if (output_.ReportHandle == platform::kNoFile) return;
-    platform::CloseFile(output_.ReportHandle);
-    output_.ReportHandle = platform::kNoFile;
-  }
+  ~ReportCloser() { CloseTextFile(output_.ReportHandle); }
   ReportCloser(const ReportCloser&) = delete;
   ReportCloser& operator=(const ReportCloser&) = delete;
 

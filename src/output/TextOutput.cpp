@@ -31,6 +31,13 @@ bool WriteLine(platform::FileHandle file, std::u16string_view text) {
   return platform::WriteBytes(file, bytes.data(), bytes.size());
 }
 
+void CloseTextFile(platform::FileHandle& file) {
+  if (file == platform::kNoFile) return;
+  platform::FlushFile(file);
+  platform::CloseFile(file);
+  file = platform::kNoFile;
+}
+
 std::u16string LogFilePath(const std::u16string& programFolder) {
   return programFolder + platform::kPathSeparator + kLogFileName;
 }

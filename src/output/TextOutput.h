@@ -20,6 +20,10 @@ bool WriteByteOrderMark(platform::FileHandle file);
 // nothing and answers false.
 bool WriteLine(platform::FileHandle file, std::u16string_view text);
 
+// Flushes and closes file if it is open; it reads kNoFile afterwards, so a second call
+// closes nothing.
+void CloseTextFile(platform::FileHandle& file);
+
 // The log's path: programFolder, the separator, "QuillmereLog.txt".
 std::u16string LogFilePath(const std::u16string& programFolder);
 

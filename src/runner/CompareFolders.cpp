@@ -50,12 +50,6 @@ std::u16string MapFolders(const std::vector<std::u16string>& args) {
   return u"";
 }
 
-void CloseLog(Output& output) {
-  platform::FlushFile(output.LogHandle);
-  platform::CloseFile(output.LogHandle);
-  output.LogHandle = platform::kNoFile;
-}
-
 int Outcome(const PairResult& result, const Output& output) {
   if (result.Outcome != PairOutcome::Compared) return kTrouble;
   if (output.ReportWriteFailed()) return Fail(u"the report could not be written completely");
@@ -88,7 +82,7 @@ int CompareFolders(const std::vector<std::u16string>& args) {
   if (result.Outcome == PairOutcome::Compared) {
     output.LogAndShow(output.Timestamp() + u": Finished" + output.Milliseconds(run.ElapsedMs()));
   }
-  CloseLog(output);
+  CloseTextFile(output.LogHandle);
   return Outcome(result, output);
 }
 
