@@ -2,10 +2,10 @@
 // and at most one directory search is open at a time.
 #include "catalogue/ListFilesRecursive.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "output/ErrorReport.h"
-#include "platform/Locale.h"
 #include "platform/Path.h"
 #include "platform/SystemError.h"
 
@@ -18,8 +18,19 @@ using platform::SearchResult;
 
 constexpr char16_t kAllEntries[] = u"*";
 
+// The file system's own entries for the folder and its parent, by their exact code units: a
+// name that only looks like them ("．", "." + U+200B) is a real file.
 bool IsDotEntry(std::u16string_view name) {
-  return platform::TextCompare(name, u".") == 0 || platform::TextCompare(name, u"..") == 0;
+  return name == u"." || name == u"..";
+}
+
+// A name that holds the separator itself (a Linux name seen through Wine) stays one name:
+// its separators become platform::kSeparatorInName, so it never joins folders.
+std::u16string_view StoredName(std::u16string_view name, std::u16string& scratch) {
+  if (name.find(platform::kPathSeparator) == std::u16string_view::npos) return name;
+  scratch.assign(name);
+  std::replace(scratch.begin(), scratch.end(), platform::kPathSeparator, platform::kSeparatorInName);
+  return scratch;
 }
 
 // The item named in error lines about a file: its full path, built only when needed.
@@ -70,10 +81,23 @@ void AddFile(const FindRecord& record, DriveCatalogue& catalogue, const RunConte
   const AttributeKey key = KeyOf(record, context, folder);
   ++catalogue.LastIndex;
   // The RelativePath: the full path without the drive letter and colon.
-  catalogue.Paths.Append(std::u16string_view(folder).substr(2), record.FileName);
+  catalogue.Paths.Append(std::u16string_view(folder).substr(2),
+                         StoredName(record.FileName, context.scratch.StoredName));
   catalogue.Attributes.push_back(key);
   context.toolkit.Controls().txtFileCount->SetText(
       context.output.FormatCount(catalogue.LastIndex + 1));
+}
+
+// A subfolder to walk later. One whose name holds the separator cannot be opened by its path
+// (that path leads elsewhere), so it is reported as a folder that could not be listed.
+void AddSubfolder(const std::u16string& name, std::vector<std::u16string>& subfolders,
+                  const RunContext& context, const std::u16string& folder) {
+  if (name.find(platform::kPathSeparator) == std::u16string::npos) {
+    subfolders.push_back(name);
+    return;
+  }
+  platform::SaveError(platform::kInvalidNameError);
+  ReportFileError(context, folder, StoredName(name, context.scratch.StoredName));
 }
 
 // Closes a folder's search however its listing ends, a runtime failure included.
@@ -101,7 +125,7 @@ bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
     if (!context.YieldToWindow()) return false;
     if (!IsDotEntry(record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
-        subfolders.push_back(record.FileName);
+        AddSubfolder(record.FileName, subfolders, context, folder);
       } else {
         AddFile(record, catalogue, context, folder);
       }

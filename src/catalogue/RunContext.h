@@ -18,6 +18,7 @@ struct WalkScratch {
   platform::FileTime LocalTime = 0;
   platform::SystemTime Created;
   platform::SystemTime Written;
+  std::u16string StoredName;  // a name with its separators replaced (see kSeparatorInName)
 };
 
 struct RunContext {

@@ -10,4 +10,8 @@ inline constexpr char16_t kPathSeparator = u'\\';
 inline constexpr char16_t kPathSeparator = u'/';
 #endif
 
+// A stored path holds this unit where a name itself held the separator (no name can hold
+// NUL), so such a name never reads as two folders; output shows it as an escaped separator.
+inline constexpr char16_t kSeparatorInName = u'\0';
+
 }  // namespace quillmere::platform

@@ -11,6 +11,9 @@ namespace quillmere::platform {
 std::int32_t SavedError();
 void SaveError(std::int32_t code);
 
+// The OS's error for a name that no path can reach (EINVAL, ERROR_INVALID_NAME).
+extern const std::int32_t kInvalidNameError;
+
 // The OS's error value as it stands now (GetLastError, errno), and setting it to 0.
 std::int32_t CurrentError();
 void ClearCurrentError();

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kMessageSize = 256;
 }  // namespace
 
+const std::int32_t kInvalidNameError = EINVAL;
+
 std::int32_t CurrentError() {
   return errno;
 }

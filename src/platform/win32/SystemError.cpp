@@ -19,6 +19,8 @@ constexpr DWORD kLineBreakLength = 2;  // every system message ends with CR LF
 
 }  // namespace
 
+const std::int32_t kInvalidNameError = ERROR_INVALID_NAME;
+
 std::int32_t CurrentError() {
   return static_cast<std::int32_t>(::GetLastError());
 }
