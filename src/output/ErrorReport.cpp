@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "output/Formats.h"
+#include "output/NameText.h"
 #include "output/TextOutput.h"
 #include "platform/SystemError.h"
 #include "platform/Utf.h"
@@ -20,12 +21,13 @@ void ReportApiError(Output& output, std::u16string_view item) {
   std::int32_t code = platform::SavedError();
   if (code == 0) code = platform::CurrentError();
   if (code == 0) return;
+  const std::u16string shown = EscapedName(item);
   const std::u16string line =
       u"\tError Message(" + DecimalText(code) + u"): " + FormatApiError(code);
   output.CountApiError();
-  output.AddStatusLines({item, line});
-  output.WriteLog(item);
-  output.WriteReport(item);
+  output.AddStatusLines({shown, line});
+  output.WriteLog(shown);
+  output.WriteReport(shown);
   output.WriteLog(line);
   output.WriteReport(line);
 }

@@ -7,6 +7,18 @@
 
 namespace quillmere::platform {
 
+// Byte b (0x80..0xFF) that is not part of valid UTF-8 travels as the lone surrogate
+// kByteSurrogateBase + b.
+inline constexpr char16_t kByteSurrogateBase = 0xDC00;
+
+// Whether a lone surrogate U+DC80..U+DCFF in a name stands for such a byte. It does on Linux,
+// whose names are bytes; a Windows name is UTF-16 itself, and any lone surrogate is its own.
+#ifdef _WIN32
+inline constexpr bool kLoneSurrogatesAreBytes = false;
+#else
+inline constexpr bool kLoneSurrogatesAreBytes = true;
+#endif
+
 std::u16string FromUtf8(std::string_view bytes);
 // The same into out, whose storage is reused (for names converted by the million).
 void FromUtf8(std::string_view bytes, std::u16string& out);

@@ -9,6 +9,7 @@
 #include "compare/ComparePair.h"
 #include "compare/ValidatePair.h"
 #include "output/ErrorReport.h"
+#include "output/NameText.h"
 #include "output/Output.h"
 #include "output/TextOutput.h"
 #include "platform/DriveMap.h"
@@ -36,10 +37,10 @@ std::u16string MapFolders(const std::vector<std::u16string>& args) {
   if (args.size() != 2) return u"usage: quillmere-compare FIRST SECOND (two folders)";
   std::error_code error;
   for (const auto& arg : args) {
-    if (!fs::is_directory(fs::path(arg), error)) return u"not a folder: " + arg;
+    if (!fs::is_directory(fs::path(arg), error)) return u"not a folder: " + EscapedName(arg);
   }
   if (fs::equivalent(fs::path(args[0]), fs::path(args[1]), error)) {
-    return u"the same folder twice: " + args[0];
+    return u"the same folder twice: " + EscapedName(args[0]);
   }
   const char16_t letters[] = {u'A', u'B'};
   for (std::size_t i = 0; i < args.size(); ++i) {

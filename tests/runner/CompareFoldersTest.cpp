@@ -1,14 +1,9 @@
 // The command-line comparison on two fixture trees: report, standard output, exit codes.
-#include "runner/CompareFolders.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
-#include "platform/DriveMap.h"
+#include "RunnerFixture.h"
 #include "platform/Path.h"
 #include "platform/Utf.h"
-#include "support/TempFolder.h"
 #include "support/Twins.h"
 
 namespace quillmere {
@@ -32,38 +27,13 @@ std::string WithoutTimestamps(const std::string& text) {
   return out;
 }
 
-class CompareFoldersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    start_ = fs::current_path();
-    fs::current_path(work.Path());
-  }
-  void TearDown() override {
-    fs::current_path(start_);
-    platform::UnmapAllDrives();
-  }
-
-  int Run(const std::vector<std::u16string>& args) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int code = CompareFolders(args);
-    out = testing::internal::GetCapturedStdout();
-    err = testing::internal::GetCapturedStderr();
-    return code;
-  }
-
-  test::TempFolder work, first, second;
-  std::string out, err;
-
- private:
-  fs::path start_;
-};
+using CompareFoldersTest = test::RunnerFixture;
 
 TEST_F(CompareFoldersTest, IdenticalTreesExitZero) {
   test::MakeTwins(first.Path() / "same.txt", second.Path() / "same.txt", "x");
   test::MakeTwins(first.Path() / "sub" / "twin.txt", second.Path() / "sub" / "twin.txt", "yy");
   EXPECT_EQ(Run({first.Text(), second.Text()}), 0);
-  const std::string report = test::ReadBytes(work.Path() / "Attributes-A-B.txt");
+  const std::string report = test::ReadBytes(ReportFile());
   EXPECT_NE(report.find(test::Utf16LeLine(u"\tNo differences were detected.")), std::string::npos);
   EXPECT_NE(out.find("Files on drive A with identical content on drive B = 2\n"), std::string::npos)
       << out;
@@ -77,12 +47,10 @@ TEST_F(CompareFoldersTest, DifferencesExitOneWithTheReport) {
   EXPECT_EQ(Run({first.Text(), second.Text()}), 1);
 
   const char sep = static_cast<char>(platform::kPathSeparator);
-  const std::string report = test::ReadBytes(work.Path() / "Attributes-A-B.txt");
+  const std::string report = test::ReadBytes(ReportFile());
   ASSERT_GE(report.size(), 2u);
   EXPECT_EQ(report.substr(0, 2), "\xFF\xFE");
-  std::u16string text(reinterpret_cast<const char16_t*>(report.data() + 2),
-                      (report.size() - 2) / 2);
-  const std::string lines = WithoutTimestamps(platform::ToUtf8(text));
+  const std::string lines = WithoutTimestamps(platform::ToUtf8(ReportText()));
   const std::string header = lines.substr(0, lines.find("\r\n"));
   EXPECT_EQ(header.find(": Searching for differences between "), 0u) << header;
   const std::string body = lines.substr(lines.find("\r\n") + 2);
@@ -116,8 +84,16 @@ TEST_F(CompareFoldersTest, BadArgumentsExitTwoWithAReason) {
     SCOPED_TRACE(row.reason);
     EXPECT_EQ(Run(row.args), 2);
     EXPECT_NE(err.find(row.reason), std::string::npos) << err;
-    EXPECT_FALSE(fs::exists(work.Path() / "Attributes-A-B.txt"));
+    EXPECT_FALSE(fs::exists(ReportFile()));
   }
+}
+
+TEST_F(CompareFoldersTest, ArgumentIsEchoedOnOneLine) {
+  const std::u16string missing = second.Text() + platform::kPathSeparator + u"gone\r\n\tx";
+  EXPECT_EQ(Run({first.Text(), missing}), 2);
+  EXPECT_EQ(err, "quillmere-compare: not a folder: " + platform::ToUtf8(second.Text()) +
+                     static_cast<char>(platform::kPathSeparator) +
+                     "gone<U+000D><U+000A><U+0009>x\n");
 }
 
 TEST_F(CompareFoldersTest, ReportThatCannotBeCreatedExitsTwo) {

@@ -7,7 +7,6 @@ namespace quillmere::platform {
 
 namespace {
 
-constexpr char16_t kEscapeBase = 0xDC00;  // byte b (0x80..0xFF) travels as U+DC00 + b
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsContinuation(unsigned char b) {
@@ -84,7 +83,8 @@ void FromUtf8(std::string_view bytes, std::u16string& out) {
     char32_t cp = 0;
     const std::size_t length = DecodeOne(bytes, i, cp);
     if (length == 0) {
-      out.push_back(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[i])));
+      out.push_back(
+          static_cast<char16_t>(kByteSurrogateBase + static_cast<unsigned char>(bytes[i])));
       ++i;
     } else {
       AppendUtf16(out, cp);
@@ -103,8 +103,8 @@ std::string ToUtf8(std::u16string_view text) {
     if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       AppendUtf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
-    } else if (low && u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) {
-      out.push_back(static_cast<char>(u - kEscapeBase));
+    } else if (low && u >= kByteSurrogateBase + 0x80 && u <= kByteSurrogateBase + 0xFF) {
+      out.push_back(static_cast<char>(u - kByteSurrogateBase));
     } else if (high || low) {
       AppendUtf8(out, kReplacement);
     } else {

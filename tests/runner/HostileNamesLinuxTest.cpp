@@ -1,0 +1,117 @@
+// Linux names that hold line breaks, TABs and bytes that are not UTF-8: whatever they hold,
+// each outcome is one well-formed line of the report, and no name forges another line.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RunnerFixture.h"
+#include "catalogue/ListFilesRecursive.h"
+#include "output/TextOutput.h"
+#include "platform/Utf.h"
+#include "support/TestBench.h"
+#include "support/WellFormedText.h"
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+using HostileNamesTest = test::RunnerFixture;
+
+// The lines of text, split at CR LF only.
+std::vector<std::u16string> Lines(const std::u16string& text) {
+  std::vector<std::u16string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(u"\r\n", start);
+    if (end == std::u16string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The report's difference lines, sorted.
+std::vector<std::u16string> DifferenceLines(const std::u16string& report) {
+  std::vector<std::u16string> found;
+  for (const std::u16string& line : Lines(report)) {
+    if (line.rfind(u"(", 0) == 0) found.push_back(line);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST_F(HostileNamesTest, EachOutcomeIsOneEscapedLineAndNoNameForgesOne) {
+  first.Write("x\r\n(Not on A) B:/forged.txt", "a");
+  first.Write("bad\xFF.txt", "a");
+  first.Write("half\xC3.txt", "a");
+  first.Write("<U+000A>.txt", "a");
+  first.Write("\n.txt", "a");
+  first.Write("tab\there.txt", "a");
+  second.Write("tab\there.txt", "bb");
+  second.Write("caf\xC3\xA9\x01.txt", "b");
+  EXPECT_EQ(Run({first.Text(), second.Text()}), 1) << err;
+
+  const std::u16string report = ReportText();
+  EXPECT_TRUE(test::IsWellFormedUtf16(report));
+  for (const std::u16string& line : Lines(report)) {
+    SCOPED_TRACE(platform::ToUtf8(line));
+    EXPECT_EQ(line.find_first_of(u"\r\n"), std::u16string::npos);
+  }
+  std::vector<std::u16string> expected = {
+      u"(Not on B) A:/x<U+000D><U+000A>(Not on A) B:/forged.txt",
+      u"(Not on B) A:/bad<0xFF>.txt",
+      u"(Not on B) A:/half<0xC3>.txt",
+      u"(Not on B) A:/<U+003C>U+000A>.txt",
+      u"(Not on B) A:/<U+000A>.txt",
+      u"(Different) /tab<U+0009>here.txt",
+      u"(Not on A) B:/caf\u00E9<U+0001>.txt",
+  };
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(DifferenceLines(report), expected);
+  EXPECT_NE(report.find(u"\r\nFiles on drive A not on drive B = 5\r\n"), std::u16string::npos);
+}
+
+TEST_F(HostileNamesTest, FolderNamedInAnArgumentIsEchoedOnOneLine) {
+  const fs::path folder = first.MakeFolder("twice\n(Not on A) B:\x7F");
+  EXPECT_EQ(Run({folder.u16string(), folder.u16string()}), 2);
+  EXPECT_EQ(err, "quillmere-compare: the same folder twice: " + first.Path().string() +
+                     "/twice<U+000A>(Not on A) B:<U+007F>\n");
+}
+
+// A folder that is gone by the time the walk opens it (removed during the yield for its own
+// entry, after its parent listed it) cannot be listed, whoever runs the test.
+TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
+  test::TempFolder drive, files;
+  const std::u16string doomedName = u"gone\x01\r\n(Not on A) B:";
+  const fs::path doomed = drive.MakeFolder(platform::ToUtf8(doomedName));
+  platform::MapDrive(u'Q', drive.Text());
+  test::TestBench bench;
+  bench.toolkit.OnDoEvents = [&] {
+    if (bench.scratch.Record.FileName == doomedName) fs::remove_all(doomed);
+  };
+  const auto create = [&files](const char* name) {
+    return platform::OpenForWriting((files.Path() / name).u16string(),
+                                    platform::OpenMode::CreateAlways);
+  };
+  bench.output.LogHandle = create("log.txt");
+  bench.output.ReportHandle = create("report.txt");
+  DriveCatalogue catalogue;
+  EXPECT_TRUE(ListFilesRecursive(u"Q:/", catalogue, bench.context));
+  CloseTextFile(bench.output.LogHandle);
+  CloseTextFile(bench.output.ReportHandle);
+  platform::UnmapAllDrives();
+
+  const std::u16string shown = u"Q:/gone<U+0001><U+000D><U+000A>(Not on A) B:/";
+  ASSERT_EQ(bench.StatusLines().size(), 2u);
+  EXPECT_EQ(bench.StatusLines()[0], shown);
+  EXPECT_EQ(bench.StatusLines()[1].rfind(u"\tError Message(", 0), 0u);
+  for (const char* file : {"log.txt", "report.txt"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(test::ReadBytes(files.Path() / file),
+              test::Utf16LeLine(shown) + test::Utf16LeLine(bench.StatusLines()[1]));
+  }
+}
+
+}  // namespace
+}  // namespace quillmere

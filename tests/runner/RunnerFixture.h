@@ -1,0 +1,57 @@
+// The command-line comparison run in this process on fixture folders: its exit code, what it
+// printed, and the report it left in a working folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/DriveMap.h"
+#include "runner/CompareFolders.h"
+#include "support/TempFolder.h"
+
+namespace quillmere::test {
+
+class RunnerFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+  }
+  void TearDown() override {
+    std::filesystem::current_path(start_);
+    platform::UnmapAllDrives();
+  }
+
+  int Run(const std::vector<std::u16string>& args) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = CompareFolders(args);
+    out = testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+    return code;
+  }
+
+  std::filesystem::path ReportFile() const { return work.Path() / "Attributes-A-B.txt"; }
+
+  // The report's text after its byte-order mark, unit for unit.
+  std::u16string ReportText() const {
+    const std::string bytes = ReadBytes(ReportFile());
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                           static_cast<unsigned char>(bytes[i + 1]) << 8));
+    }
+    return text;
+  }
+
+  TempFolder work, first, second;
+  std::string out, err;
+
+ private:
+  std::filesystem::path start_;
+};
+
+}  // namespace quillmere::test
