@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Names only Linux can give a Windows program: "\" inside a name, and CR LF with the start of
+# a report line. quillmere-compare.exe compares them under Wine; the report must be
+# well-formed UTF-16 with one escaped line per outcome and none forged.
+#   $1  quillmere-compare.exe
+#   $2  the script that runs one Windows executable under Wine
+set -u
+compare=$1 run=$2
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-escaped-names.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+fail() {
+  echo "FAILED: $*" >&2
+  failed=1
+}
+
+# Wine lists a name with CR LF but opens no folder by a path that holds one: the folder is
+# an error line, the file (one name, "\" included) a line of the report.
+forging=$'x\r\n(Not on A) B:'
+mkdir -p "$scratch/a/$forging" "$scratch/a/sub\\dir" "$scratch/b/back"
+printf a >"$scratch/a/back\\slash.txt"
+printf a >"$scratch/a/$forging\\forged.txt"
+printf a >"$scratch/a/$forging/inside.txt"
+printf a >"$scratch/a/sub\\dir/inside.txt"
+printf b >"$scratch/b/back/slash.txt"
+
+cd "$scratch" || exit 1
+LANG=C.UTF-8 "$run" "$compare" a b >stdout.txt 2>stderr.txt
+status=$?
+# A folder whose name holds the separator cannot be listed: the comparison is incomplete.
+[ "$status" -eq 2 ] || fail "exit code $status, not 2; standard error: $(cat stderr.txt)"
+
+[ "$(head -c 2 Attributes-A-B.txt | od -An -tx1 | tr -d ' ')" = fffe ] ||
+  fail "the report does not begin with the byte-order mark"
+tail -c +3 Attributes-A-B.txt | iconv -f UTF-16LE -t UTF-8 >report.txt ||
+  fail "the report is not well-formed UTF-16"
+[ "$(tr -cd '\000' <report.txt | wc -c)" -eq 0 ] || fail "the report holds U+0000"
+iconv -f UTF-8 -t UTF-8 stdout.txt >/dev/null || fail "standard output is not well-formed UTF-8"
+
+expected=$(LC_ALL=C sort <<'LINES'
+(Not on A) B:\back\slash.txt
+(Not on B) A:\back<U+005C>slash.txt
+(Not on B) A:\x<U+000D><U+000A>(Not on A) B:<U+005C>forged.txt
+LINES
+)
+found=$(tr -d '\000' <report.txt | sed 's/\r$//' | grep -a '^(' | LC_ALL=C sort)
+[ "$found" = "$expected" ] || fail "difference lines:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
+
+for file in report.txt stdout.txt; do
+  for folder in 'A:\sub<U+005C>dir' 'A:\x<U+000D><U+000A>(Not on A) B:\'; do
+    sed 's/\r$//' "$file" | grep -qxF "$folder" ||
+      fail "$file does not name the folder that could not be listed as $folder"
+  done
+done
+sed 's/\r$//' report.txt | grep -qxF 'Files on drive A not on drive B = 2' ||
+  fail "the report does not count 2 files on A only"
+
+[ "$failed" -eq 0 ] || { echo "report:" >&2; cat report.txt >&2; }
+exit "$failed"
