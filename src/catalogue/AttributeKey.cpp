@@ -7,32 +7,32 @@ namespace quillmere {
 
 namespace {
 
-// Bit positions of the fields of a packed time (second: 6 bits, minute 6, hour 5, day 5,
-// month 4, year the rest).
+// Bit positions of the fields packed below the year (second: 6 bits, minute 6, hour 5, day 5,
+// month 4).
 constexpr int kMinuteShift = 6;
 constexpr int kHourShift = 12;
 constexpr int kDayShift = 17;
 constexpr int kMonthShift = 22;
-constexpr int kYearShift = 26;
 
-std::int64_t Field(std::uint64_t packed, int shift, int bits) {
-  return static_cast<std::int64_t>((packed >> shift) & ((std::uint64_t{1} << bits) - 1));
+std::int64_t Field(std::uint32_t packed, int shift, int bits) {
+  return (packed >> shift) & ((std::uint32_t{1} << bits) - 1);
 }
 
-std::u16string TimeText(std::uint64_t packed) {
+std::u16string TimeText(const KeyTime& time) {
+  const std::uint32_t packed = time.MonthToSecond;
   return DecimalText(Field(packed, kMonthShift, 4)) + u'/' +
-         DecimalText(Field(packed, kDayShift, 5)) + u'/' +
-         DecimalText(Field(packed, kYearShift, 16)) + u' ' +
+         DecimalText(Field(packed, kDayShift, 5)) + u'/' + DecimalText(time.Year) + u' ' +
          DecimalText(Field(packed, kHourShift, 5)) + u':' +
          DecimalText(Field(packed, kMinuteShift, 6)) + u':' + DecimalText(Field(packed, 0, 6));
 }
 
 }  // namespace
 
-std::uint64_t PackTime(const platform::SystemTime& time) {
-  return std::uint64_t{time.Year} << kYearShift | std::uint64_t{time.Month} << kMonthShift |
-         std::uint64_t{time.Day} << kDayShift | std::uint64_t{time.Hour} << kHourShift |
-         std::uint64_t{time.Minute} << kMinuteShift | std::uint64_t{time.Second};
+KeyTime PackTime(const platform::SystemTime& time) {
+  return {time.Year, std::uint32_t{time.Month} << kMonthShift |
+                         std::uint32_t{time.Day} << kDayShift |
+                         std::uint32_t{time.Hour} << kHourShift |
+                         std::uint32_t{time.Minute} << kMinuteShift | std::uint32_t{time.Second}};
 }
 
 std::u16string AttributeString(const AttributeKey& key) {

@@ -10,10 +10,19 @@
 
 namespace quillmere {
 
+// A local time to the second: the year in full, and the month, day, hour, minute and second
+// packed into one number.
+struct KeyTime {
+  std::int64_t Year = 0;
+  std::uint32_t MonthToSecond = 0;
+
+  friend bool operator==(const KeyTime&, const KeyTime&) = default;
+};
+
 struct AttributeKey {
   std::uint64_t Size = 0;
-  std::uint64_t Created = 0;  // PackTime of the local creation time
-  std::uint64_t Written = 0;  // PackTime of the local last-write time
+  KeyTime Created;  // PackTime of the local creation time
+  KeyTime Written;  // PackTime of the local last-write time
   // Some value of the key could not be read or converted.
   bool Unread = false;
 };
@@ -25,10 +34,10 @@ inline bool SameAttributes(const AttributeKey& x, const AttributeKey& y) {
          x.Written == y.Written;
 }
 
-// Year, month, day, hour, minute and second in one number; milliseconds are left out.
-std::uint64_t PackTime(const platform::SystemTime& time);
+// The time to the second; milliseconds and the day of the week are left out.
+KeyTime PackTime(const platform::SystemTime& time);
 
-// size TAB m/d/yyyy h:m:s TAB m/d/yyyy h:m:s, every number in plain decimal.
+// size TAB m/d/y h:m:s TAB m/d/y h:m:s, every number in plain decimal, the year in full.
 std::u16string AttributeString(const AttributeKey& key);
 
 }  // namespace quillmere

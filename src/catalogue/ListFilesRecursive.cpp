@@ -43,7 +43,8 @@ void ReportFileError(const RunContext& context, const std::u16string& folder,
 bool ConvertTime(platform::FileTime utc, platform::SystemTime& broken, const RunContext& context,
                  const std::u16string& folder, std::u16string_view name) {
   bool converted = true;
-  if (!platform::UtcToLocalFileTime(utc, context.scratch.LocalTime)) {
+  if (!platform::UtcToLocalFileTime(utc, context.scratch.OffsetFromUtc,
+                                    context.scratch.LocalTime)) {
     ReportFileError(context, folder, name);
     converted = false;
   }

@@ -15,7 +15,9 @@ namespace quillmere {
 struct WalkScratch {
   platform::SearchHandle FindHandle = platform::kNoSearch;
   platform::FindRecord Record;
-  platform::FileTime LocalTime = 0;
+  // Read once when a pair starts: both its drives become local time alike.
+  platform::UtcOffset OffsetFromUtc;
+  platform::FileTime LocalTime;
   platform::SystemTime Created;
   platform::SystemTime Written;
   std::u16string StoredName;  // a name with its separators replaced (see kSeparatorInName)

@@ -56,6 +56,8 @@ PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopw
       PairHeader(a, GetVolumeDescription(rootA), b, GetVolumeDescription(rootB));
   output.LogAndShow(output.Timestamp() + u": Preparing to compare " + header);
 
+  // One offset for both drives, whatever the zone does while they are listed.
+  context.scratch.OffsetFromUtc = platform::CurrentUtcOffset();
   DriveCatalogue catA;
   DriveCatalogue catB;
   if (!BuildSortedFileList(rootA, a, catA, context) ||

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/SystemError.h"
+
 namespace quillmere::platform {
 
 // An open directory search. kNoSearch means none.
@@ -13,15 +15,33 @@ inline constexpr SearchHandle kNoSearch = -1;
 
 inline constexpr std::uint32_t kDirectoryAttribute = 0x10;
 
-// 100-nanosecond intervals since 1 January 1601, UTC or local.
-using FileTime = std::uint64_t;
+inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
+inline constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+
+// A moment, UTC or local, to 100 nanoseconds (a tick): its day, counted from 1 January 1970
+// (negative before), and the ticks since that day began. Kept apart so that every time a file
+// system stores, Linux's 64-bit seconds either side of 1970 included, stays exact, in local
+// time too.
+struct FileTime {
+  std::int64_t Day = 0;
+  std::int64_t Tick = 0;  // 0 .. kTicksPerDay - 1
+
+  friend bool operator==(const FileTime&, const FileTime&) = default;
+};
+
+// The moment tick ticks (of any sign or size) after the start of day.
+constexpr FileTime FileTimeOf(std::int64_t day, std::int64_t tick) {
+  const std::int64_t rest = tick % kTicksPerDay;
+  const bool borrow = rest < 0;
+  return {day + tick / kTicksPerDay - (borrow ? 1 : 0), borrow ? rest + kTicksPerDay : rest};
+}
 
 // One entry of a listing, reused for every entry.
 struct FindRecord {
   std::uint32_t Attributes = 0;
-  FileTime CreationTime = 0;
-  FileTime LastAccessTime = 0;
-  FileTime LastWriteTime = 0;
+  FileTime CreationTime;
+  FileTime LastAccessTime;
+  FileTime LastWriteTime;
   std::uint32_t SizeHigh = 0;
   std::uint32_t SizeLow = 0;
   std::u16string FileName;  // cut before its first NUL
@@ -43,7 +63,7 @@ SearchResult NextDirectoryEntry(SearchHandle handle, FindRecord& record);
 void CloseDirectorySearch(SearchHandle handle);
 
 struct SystemTime {
-  std::uint16_t Year = 0;
+  std::int64_t Year = 0;  // in full: 0 is 1 BC, -1 is 2 BC
   std::uint16_t Month = 0;
   std::uint16_t DayOfWeek = 0;
   std::uint16_t Day = 0;
@@ -53,8 +73,27 @@ struct SystemTime {
   std::uint16_t Milliseconds = 0;
 };
 
-// UTC to local with the bias in force now, whatever the date of the time converted.
-bool UtcToLocalFileTime(FileTime utc, FileTime& local);
+// How far local time is ahead of UTC (behind when negative), or why that could not be read.
+struct UtcOffset {
+  std::int64_t Ticks = 0;
+  std::int32_t Error = 0;  // nonzero: the offset is unknown, and every conversion with it fails
+};
+
+// The offset in force now, whatever the date of the times it will convert (Windows: the bias
+// FileTimeToLocalFileTime applies to the current time). A pair reads it once when it starts
+// and converts both its drives with it, so their keys stay comparable while the zone changes.
+UtcOffset CurrentUtcOffset();
+
+// utc in local time under offset; false, with the offset's error saved, when it is unknown.
+inline bool UtcToLocalFileTime(FileTime utc, const UtcOffset& offset, FileTime& local) {
+  SaveError(offset.Error);
+  if (offset.Error != 0) return false;
+  local = FileTimeOf(utc.Day, utc.Tick + offset.Ticks);
+  return true;
+}
+
+// The calendar date and time of day of time. Windows refuses (FileTimeToSystemTime) times
+// outside its file times, 1601 to 30828; Linux takes any.
 bool FileTimeToBrokenDown(FileTime time, SystemTime& broken);
 
 }  // namespace quillmere::platform

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -16,6 +17,10 @@ namespace quillmere::test {
 
 class CatalogueFixture : public ::testing::Test {
  protected:
+  CatalogueFixture() = default;
+  // The drive's folder in parent, on another file system, say.
+  explicit CatalogueFixture(const std::filesystem::path& parent) : drive(parent) {}
+
   void SetUp() override { platform::MapDrive(u'Q', drive.Text()); }
   void TearDown() override { platform::UnmapAllDrives(); }
 

@@ -74,9 +74,8 @@ TEST_F(ListFilesRecursiveTest, NameOutsideTheBasicPlaneKeepsItsSurrogatePair) {
 TEST_F(ListFilesRecursiveTest, LastWriteTimeIsLocalWithTodaysOffset) {
   const fs::path file = drive.Write("dated.txt", "");
   // 4 March 2006 9:05:07 local, with the offset from UTC in force today.
-  platform::FileTime local = 0;
-  ASSERT_TRUE(platform::UtcToLocalFileTime(0, local));
-  const auto offset = std::chrono::seconds(static_cast<std::int64_t>(local) / 10000000);
+  const auto offset =
+      std::chrono::seconds(platform::CurrentUtcOffset().Ticks / platform::kTicksPerSecond);
   const auto utc = std::chrono::sys_days(std::chrono::year(2006) / 3 / 4) + std::chrono::hours(9) +
                    std::chrono::minutes(5) + std::chrono::seconds(7) - offset;
   fs::last_write_time(file, fs::file_time_type::clock::from_sys(utc));

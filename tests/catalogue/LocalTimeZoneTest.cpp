@@ -1,5 +1,4 @@
 // Under a zone with daylight saving, every time is shifted by today's offset, whatever its date.
-#include <stdlib.h>
 #include <time.h>
 
 #include <chrono>
@@ -7,6 +6,7 @@
 
 #include "CatalogueFixture.h"
 #include "output/Formats.h"
+#include "support/TimeZone.h"
 
 namespace quillmere {
 namespace {
@@ -18,16 +18,8 @@ class LocalTimeZoneTest : public test::CatalogueFixture {
  protected:
   void SetUp() override {
     CatalogueFixture::SetUp();
-    const char* zone = ::getenv("TZ");
-    savedZone_ = zone ? zone : "";
-    hadZone_ = zone != nullptr;
-    ::setenv("TZ", "Europe/Berlin", 1);
-    ::tzset();
-  }
-  void TearDown() override {
-    hadZone_ ? ::setenv("TZ", savedZone_.c_str(), 1) : ::unsetenv("TZ");
-    ::tzset();
-    CatalogueFixture::TearDown();
+    // As a pair starting in this zone reads it.
+    bench.scratch.OffsetFromUtc = platform::CurrentUtcOffset();
   }
 
   static int TodaysOffsetHours() {
@@ -38,8 +30,7 @@ class LocalTimeZoneTest : public test::CatalogueFixture {
   }
 
  private:
-  std::string savedZone_;
-  bool hadZone_ = false;
+  test::TimeZone zone_{"Europe/Berlin"};
 };
 
 TEST_F(LocalTimeZoneTest, SummerAndWinterTimesBothGetTodaysOffset) {

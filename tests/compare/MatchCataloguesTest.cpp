@@ -14,11 +14,11 @@ namespace {
 struct FileRow {
   std::u16string path;
   std::uint64_t size;
-  std::uint64_t written;  // any number standing for a packed time
+  std::int64_t written;  // any number standing for a time
 };
 
 AttributeKey Key(const FileRow& row) {
-  return {row.size, 1, row.written, false};
+  return {row.size, {1, 0}, {row.written, 0}, false};
 }
 
 DriveCatalogue Catalogue(const std::vector<FileRow>& files) {
@@ -113,10 +113,16 @@ TEST_F(MatchCataloguesTest, CaseOnlyDifferenceIsTheSameFileShownInProbeCase) {
 
 TEST_F(MatchCataloguesTest, OneSecondOfDifferenceIsDifferent) {
   platform::SystemTime t{2006, 3, 6, 4, 9, 5, 7, 0};
-  const std::uint64_t written = PackTime(t);
+  const KeyTime written = PackTime(t);
   t.Second = 8;
-  const std::uint64_t later = PackTime(t);
-  EXPECT_EQ(Match({{u"\\f", 5, written}}, {{u"\\f", 5, later}}), Lines({u"(Different) \\f"}));
+  const KeyTime later = PackTime(t);
+  catA = Catalogue({{u"\\f", 5, 0}});
+  catB = Catalogue({{u"\\f", 5, 0}});
+  catA.Attributes[0].Written = written;
+  catB.Attributes[0].Written = later;
+  ASSERT_TRUE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
+  EXPECT_EQ(counts.DifferentCount, 1);
+  EXPECT_EQ(catB.MatchState[0], Different);
 }
 
 TEST_F(MatchCataloguesTest, IdenticalPairsWriteNoBodyLines) {

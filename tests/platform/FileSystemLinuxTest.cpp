@@ -1,5 +1,6 @@
 // Linux only: symbolic links, mount points, paths beyond PATH_MAX, unreadable folders,
-// entries whose metadata cannot be read, unmapped letters, and local time under a fixed zone.
+// entries whose metadata cannot be read, unmapped letters, times far from 1970, and the offset
+// from UTC under named zones.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -8,14 +9,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "BrokenDownCheck.h"
 #include "MappedDriveTest.h"
+#include "support/FarTimes.h"
+#include "support/TimeZone.h"
 
 namespace quillmere::platform {
 namespace {
@@ -24,15 +27,14 @@ namespace fs = std::filesystem;
 
 using FileSystemLinuxTest = MappedDriveTest;
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
 constexpr std::time_t kMarch2006 = 1141463107;    // 4 March 2006 09:05:07 UTC
 constexpr std::time_t kJanuary2006 = 1137326400;  // 15 January 2006 12:00:00 UTC
 constexpr std::time_t kJuly2006 = 1152964800;     // 15 July 2006 12:00:00 UTC
 
+// A Linux time after 1970 as a file time.
 FileTime FileTimeOfUnix(std::time_t seconds, long nanoseconds = 0) {
-  return static_cast<FileTime>((seconds + kSecondsFrom1601To1970) * kTicksPerSecond +
-                               nanoseconds / 100);
+  constexpr std::int64_t kSecondsPerDay = 86'400;
+  return At(seconds / kSecondsPerDay, 0, 0, seconds % kSecondsPerDay, nanoseconds / 100);
 }
 
 // Sets the access and modification times of path itself (a link is not followed).
@@ -187,8 +189,8 @@ TEST_F(FileSystemLinuxTest, EntryThatVanishesIsListedByNameWithoutMetadata) {
     EXPECT_EQ(SavedError(), ENOENT);
     EXPECT_EQ(record.Attributes, 0u);
     EXPECT_EQ(record.SizeLow, 0u);
-    EXPECT_EQ(record.LastWriteTime, 0u);
-    EXPECT_EQ(record.CreationTime, 0u);
+    EXPECT_EQ(record.LastWriteTime, FileTime{});
+    EXPECT_EQ(record.CreationTime, FileTime{});
   }
   CloseDirectorySearch(handle);
   // Whichever entry came first, at least two of the three came after the deletion.
@@ -202,43 +204,86 @@ TEST(FileSystemUnmappedLinuxTest, LetterMappedToNoFolderFails) {
   EXPECT_EQ(SavedError(), ENOENT);
 }
 
-// Sets TZ for the life of the object, then puts it back.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", zone, 1);
-    ::tzset();
+TEST_F(FileSystemLinuxTest, TimesFarFrom1970AreReadExactly) {
+  const auto parent = test::FarTimesParent();
+  if (!parent) GTEST_SKIP() << "no file system here keeps 64-bit times";
+  test::TempFolder far(*parent);
+  MapDrive(kLetter, far.Text());
+  struct Row {
+    const char* name;
+    std::int64_t seconds;
+    FileTime time;
+  };
+  const Row rows[] = {
+      {"first", INT64_MIN, At(-106'751'991'167'301, 8, 29, 52)},
+      {"year 1000", -30'610'224'000, At(-354'285, 0)},
+      {"before 1970", -1, At(-1, 23, 59, 59)},
+      {"year 40000", 1'200'124'036'800, At(13'890'324, 12)},
+      {"last", INT64_MAX, At(106'751'991'167'300, 15, 30, 7)},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(test::SetLastWriteSeconds(far.Write(row.name, ""), row.seconds));
   }
-  ~TimeZone() {
-    if (old_) {
-      ::setenv("TZ", old_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
-  }
-  TimeZone(const TimeZone&) = delete;
-  TimeZone& operator=(const TimeZone&) = delete;
 
- private:
-  std::optional<std::string> old_;
+  const std::vector<FindRecord> entries = ListAll(PatternFor(u""));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FindRecord* entry = Named(entries, fs::path(row.name).u16string());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->LastWriteTime, row.time);
+  }
+}
+
+// Dates checked against the proleptic Gregorian calendar (GNU date, and the days-from-civil
+// algorithm with unbounded integers).
+constexpr BrokenDownRow kFarBrokenDownRows[] = {
+    {"first Linux second",
+     At(-106'751'991'167'301, 8, 29, 52),
+     {-292'277'022'657, 1, 0, 27, 8, 29, 52, 0}},
+    {"15 March 45 BC", At(-735'525, 12), {-44, 3, 4, 15, 12, 0, 0, 0}},
+    {"leap day of 1 BC", At(-719'469, 0), {0, 2, 2, 29, 0, 0, 0, 0}},
+    {"1 January 1000", At(-354'285, 0), {1000, 1, 3, 1, 0, 0, 0, 0}},
+    {"1 January 1500", At(-171'664, 6, 7, 8, 9'990'000), {1500, 1, 1, 1, 6, 7, 8, 999}},
+    {"the evening before 1601", At(kJanuary1st1601 - 1, 19), {1600, 12, 0, 31, 19, 0, 0, 0}},
+    {"31 December 30827", At(10'540'167, 23, 59, 59), {30827, 12, 5, 31, 23, 59, 59, 0}},
+    {"after the last Windows file time", At(10'540'425, 2, 48, 6), {30828, 9, 4, 14, 2, 48, 6, 0}},
+    {"1 June 40000", At(13'890'324, 12), {40000, 6, 4, 1, 12, 0, 0, 0}},
+    {"1 June 50000", At(17'542'749, 12), {50000, 6, 4, 1, 12, 0, 0, 0}},
+    {"last Linux second",
+     At(106'751'991'167'300, 15, 30, 7),
+     {292'277'026'596, 12, 0, 4, 15, 30, 7, 0}},
 };
 
-TEST(UtcToLocalFileTimeLinuxTest, SummerAndWinterTimesAreBothShiftedByTodaysOffset) {
-  const TimeZone berlin("Europe/Berlin");
+TEST(FileTimeToBrokenDownLinuxTest, AnyDayGivesItsDateTimeAndDayOfWeek) {
+  for (const BrokenDownRow& row : kFarBrokenDownRows) ExpectBrokenDown(row);
+}
+
+// The offset from UTC now, in seconds, as the C library gives it.
+long GmtOffsetNow() {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
-  ASSERT_NE(::localtime_r(&now, &today), nullptr);
-  if (today.tm_gmtoff == 0) GTEST_SKIP() << "no time-zone data for Europe/Berlin";
-  const FileTime shift = static_cast<FileTime>(today.tm_gmtoff * kTicksPerSecond);
+  EXPECT_NE(::localtime_r(&now, &today), nullptr);
+  return today.tm_gmtoff;
+}
 
-  for (const std::time_t utc : {kJuly2006, kJanuary2006}) {
-    SCOPED_TRACE(utc);
-    FileTime local = 0;
-    ASSERT_TRUE(UtcToLocalFileTime(FileTimeOfUnix(utc), local));
+TEST(UtcToLocalFileTimeLinuxTest, EachReadingTakesTheZoneInForceThenForEveryDate) {
+  const test::TimeZone zone("UTC");
+  for (const char* name : {"Europe/Berlin", "America/New_York", "Asia/Kolkata"}) {
+    SCOPED_TRACE(name);
+    test::TimeZone::Set(name);
+    const UtcOffset offset = CurrentUtcOffset();
     EXPECT_EQ(SavedError(), 0);
-    EXPECT_EQ(local, FileTimeOfUnix(utc) + shift);
+    ASSERT_EQ(offset.Error, 0);
+    const long today = GmtOffsetNow();
+    if (today == 0) GTEST_SKIP() << "no time-zone data for " << name;
+    EXPECT_EQ(offset.Ticks, today * kTicksPerSecond);
+    // Summer and winter alike get today's offset.
+    for (const std::time_t utc : {kJuly2006, kJanuary2006}) {
+      SCOPED_TRACE(utc);
+      FileTime local;
+      ASSERT_TRUE(UtcToLocalFileTime(FileTimeOfUnix(utc), offset, local));
+      EXPECT_EQ(local, FileTimeOfUnix(utc + today));
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BrokenDownCheck.h"
 #include "MappedDriveTest.h"
 
 namespace quillmere::platform {
@@ -83,46 +84,53 @@ TEST_F(FileSystemTest, MissingFolderFailsWithASavedError) {
   EXPECT_NE(SavedError(), 0);
 }
 
-struct BrokenDownRow {
-  const char* when;
-  FileTime time;
-  SystemTime broken;  // Year, Month, DayOfWeek (0 = Sunday), Day, Hour, Minute, Second, ms
-};
-
+// Windows file times: ticks (100 ns) from 1 January 1601.
 constexpr BrokenDownRow kBrokenDownRows[] = {
-    {"first file time", 0, {1601, 1, 1, 1, 0, 0, 0, 0}},
-    {"1970 epoch", 116444736000000000, {1970, 1, 4, 1, 0, 0, 0, 0}},
-    {"4 March 2006 09:05:07.123", 127859367071230000, {2006, 3, 6, 4, 9, 5, 7, 123}},
-    {"leap day, last millisecond", 125963423999999999, {2000, 2, 2, 29, 23, 59, 59, 999}},
-    {"last valid file time", 0x7FFFFFFFFFFFFFFF, {30828, 9, 4, 14, 2, 48, 5, 477}},
+    {"first file time", FileTimeOf(kJanuary1st1601, 0), {1601, 1, 1, 1, 0, 0, 0, 0}},
+    {"1970 epoch", FileTimeOf(kJanuary1st1601, 116444736000000000), {1970, 1, 4, 1, 0, 0, 0, 0}},
+    {"4 March 2006 09:05:07.123",
+     FileTimeOf(kJanuary1st1601, 127859367071230000),
+     {2006, 3, 6, 4, 9, 5, 7, 123}},
+    {"leap day, last millisecond",
+     FileTimeOf(kJanuary1st1601, 125963423999999999),
+     {2000, 2, 2, 29, 23, 59, 59, 999}},
+    {"last valid file time",
+     FileTimeOf(kJanuary1st1601, 0x7FFFFFFFFFFFFFFF),
+     {30828, 9, 4, 14, 2, 48, 5, 477}},
 };
 
 TEST(FileTimeToBrokenDownTest, KnownTimesGiveTheirDateTimeAndDayOfWeek) {
-  for (const BrokenDownRow& row : kBrokenDownRows) {
+  for (const BrokenDownRow& row : kBrokenDownRows) ExpectBrokenDown(row);
+}
+
+TEST(UtcToLocalFileTimeTest, OffsetMovesTheTimeAcrossMidnightEitherWay) {
+  constexpr std::int64_t kHour = 3600 * kTicksPerSecond;
+  struct Row {
+    const char* when;
+    FileTime utc;
+    std::int64_t offset;
+    FileTime local;
+  };
+  constexpr Row kRows[] = {
+      {"east, same day", At(13211, 9, 5, 7, 123), 5 * kHour + kHour / 2, At(13211, 14, 35, 7, 123)},
+      {"east, next day", At(13211, 23, 30), kHour, At(13212, 0, 30)},
+      {"west, day before", At(13211, 0, 30), -5 * kHour, At(13210, 19, 30)},
+      {"west, before 1970", At(0, 1), -2 * kHour, At(-1, 23)},
+  };
+  for (const Row& row : kRows) {
     SCOPED_TRACE(row.when);
-    SystemTime broken;
-    ASSERT_TRUE(FileTimeToBrokenDown(row.time, broken));
+    SaveError(kInvalidNameError);
+    FileTime local;
+    ASSERT_TRUE(UtcToLocalFileTime(row.utc, {row.offset, 0}, local));
     EXPECT_EQ(SavedError(), 0);
-    const SystemTime& want = row.broken;
-    EXPECT_EQ(broken.Year, want.Year);
-    EXPECT_EQ(broken.Month, want.Month);
-    EXPECT_EQ(broken.DayOfWeek, want.DayOfWeek);
-    EXPECT_EQ(broken.Day, want.Day);
-    EXPECT_EQ(broken.Hour, want.Hour);
-    EXPECT_EQ(broken.Minute, want.Minute);
-    EXPECT_EQ(broken.Second, want.Second);
-    EXPECT_EQ(broken.Milliseconds, want.Milliseconds);
+    EXPECT_EQ(local, row.local);
   }
 }
 
-TEST(FileTimeToBrokenDownTest, TimesWithTheTopBitSetFail) {
-  for (const FileTime time : {FileTime{0x8000000000000000}, FileTime{0xFFFFFFFFFFFFFFFF}}) {
-    SCOPED_TRACE(time);
-    SaveError(0);
-    SystemTime broken;
-    EXPECT_FALSE(FileTimeToBrokenDown(time, broken));
-    EXPECT_NE(SavedError(), 0);
-  }
+TEST(UtcToLocalFileTimeTest, UnknownOffsetFailsWithTheErrorThatKeptItUnread) {
+  FileTime local;
+  EXPECT_FALSE(UtcToLocalFileTime(At(13211, 9), {0, kInvalidNameError}, local));
+  EXPECT_EQ(SavedError(), kInvalidNameError);
 }
 
 }  // namespace

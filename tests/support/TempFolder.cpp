@@ -10,12 +10,14 @@ namespace quillmere::test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder() : TempFolder(fs::temp_directory_path()) {}
+
+TempFolder::TempFolder(const fs::path& parent) {
   static std::atomic<unsigned> counter{0};
   std::random_device random;
   for (;;) {
     auto name = "quillmere-test-" + std::to_string(random()) + "-" + std::to_string(counter++);
-    path_ = fs::temp_directory_path() / name;
+    path_ = parent / name;
     if (fs::create_directory(path_)) break;
   }
 }

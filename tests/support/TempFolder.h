@@ -11,6 +11,8 @@ namespace quillmere::test {
 class TempFolder {
  public:
   TempFolder();
+  // In parent rather than the system's temporary folder: another file system, say.
+  explicit TempFolder(const std::filesystem::path& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

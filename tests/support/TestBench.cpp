@@ -1,6 +1,7 @@
 // The windowless test bench.
 #include "support/TestBench.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Locale.h"
 
 namespace quillmere::test {
@@ -8,6 +9,8 @@ namespace quillmere::test {
 TestBench::TestBench()
     : output(*toolkit.Controls().lstStatus, clock, platform::UserLocale()),
       context{output, toolkit, scratch, clock, StopwatchCalibration{}, closing} {
+  // As a pair reads it when it starts.
+  scratch.OffsetFromUtc = platform::CurrentUtcOffset();
   toolkit.OnMessage = [this](std::u16string_view prompt, platform::MessageIcon icon,
                              std::u16string_view title) {
     messages.push_back({std::u16string(prompt), icon, std::u16string(title)});

@@ -14,24 +14,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr platform::FileTime kTicksPerSecond = 10000000;
-
 void WriteFile(const fs::path& file, std::string_view contents) {
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
-// The creation second of file as a directory listing reports it.
+// The creation time of file as a directory listing reports it, cut to the second.
 platform::FileTime CreationSecond(const fs::path& file) {
   std::u16string pattern = file.parent_path().u16string() + platform::kPathSeparator + u"*";
   platform::SearchHandle handle = platform::kNoSearch;
   platform::FindRecord record;
   platform::SearchResult result = platform::OpenDirectorySearch(pattern, handle, record);
-  platform::FileTime second = 0;
+  platform::FileTime second;
   while (result == platform::SearchResult::Entry) {
     if (record.FileName == file.filename().u16string()) {
-      second = record.CreationTime / kTicksPerSecond;
+      const platform::FileTime created = record.CreationTime;
+      second = {created.Day, created.Tick - created.Tick % platform::kTicksPerSecond};
     }
     result = platform::NextDirectoryEntry(handle, record);
   }

@@ -98,7 +98,7 @@ void Describe(const struct statx& info, FindRecord& record) {
 
 void DescribeUnread(FindRecord& record, std::int32_t error) {
   record.Attributes = 0;
-  record.CreationTime = record.LastAccessTime = record.LastWriteTime = 0;
+  record.CreationTime = record.LastAccessTime = record.LastWriteTime = FileTime{};
   record.SizeHigh = record.SizeLow = 0;
   record.MetadataError = error;
 }

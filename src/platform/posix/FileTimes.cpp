@@ -1,12 +1,10 @@
-// File times on Linux: from Linux times, to local time with today's offset from UTC (as
-// FileTimeToLocalFileTime does), and to a broken-down date and time.
+// File times on Linux: from Linux times, the offset from UTC in force now (as Windows takes its
+// bias), and the broken-down date and time of any day, however far from 1970.
 #include "posix/FileTimes.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <optional>
 
 #include "platform/SystemError.h"
 
@@ -16,75 +14,67 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr std::int64_t kNanosecondsPerTick = 100;
-constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
-// The last whole second whose every tick is still a valid file time.
-constexpr std::int64_t kLastSecond = INT64_MAX / kTicksPerSecond - 1;
-// FileTimeToSystemTime refuses times with the top bit set.
-constexpr FileTime kFirstInvalidTime = 0x8000'0000'0000'0000;
+constexpr int kYearsPerCycle = 400;
 
 using Ticks = chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-constexpr chrono::sys_days kFileTimeEpoch{chrono::year{1601} / chrono::January / 1};
+// The Gregorian calendar repeats every 400 years, a whole number of days and of weeks.
+using Cycles =
+    chrono::duration<std::int64_t,
+                     std::ratio_multiply<std::ratio<kYearsPerCycle>, chrono::years::period>>;
 
-// The offset from UTC in force now, in seconds. It is asked for twice per file, so it is
-// looked up again only when the clock has moved on to another second or the zone was changed
-// (tzset after a new TZ changes ::timezone).
-std::optional<long> CurrentOffsetFromUtc() {
-  static std::time_t lookedUpAt = -1;
-  static long lookedUpZone = 0;
-  static long offset = 0;
-  const std::time_t now = std::time(nullptr);
-  if (now != lookedUpAt || ::timezone != lookedUpZone) {
-    ::tzset();
-    std::tm local{};
-    if (::localtime_r(&now, &local) == nullptr) return std::nullopt;
-    offset = local.tm_gmtoff;
-    lookedUpAt = now;
-    lookedUpZone = ::timezone;
-  }
-  return offset;
+template <class Number>
+std::uint16_t Field(Number value) {
+  return static_cast<std::uint16_t>(value);
+}
+
+// The date of day. chrono's calendar holds years up to 32767 only, so the day is moved by whole
+// 400-year cycles into the cycle that begins in 1970, and its year moved back by as many.
+void SetDate(std::int64_t day, SystemTime& broken) {
+  const chrono::days sinceEpoch{day};
+  const Cycles cycles = chrono::floor<Cycles>(sinceEpoch);
+  const chrono::sys_days inCycle{sinceEpoch - cycles};
+  const chrono::year_month_day date{inCycle};
+  broken.Year = static_cast<int>(date.year()) + cycles.count() * kYearsPerCycle;
+  broken.Month = Field(static_cast<unsigned>(date.month()));
+  broken.Day = Field(static_cast<unsigned>(date.day()));
+  broken.DayOfWeek = Field(chrono::weekday{inCycle}.c_encoding());
+}
+
+void SetTimeOfDay(std::int64_t tick, SystemTime& broken) {
+  const chrono::hh_mm_ss clock{chrono::floor<chrono::milliseconds>(Ticks{tick})};
+  broken.Hour = Field(clock.hours().count());
+  broken.Minute = Field(clock.minutes().count());
+  broken.Second = Field(clock.seconds().count());
+  broken.Milliseconds = Field(clock.subseconds().count());
 }
 
 }  // namespace
 
 FileTime FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds) {
-  const std::int64_t since1601 =
-      std::clamp(seconds, -kSecondsFrom1601To1970, kLastSecond - kSecondsFrom1601To1970) +
-      kSecondsFrom1601To1970;
-  return static_cast<FileTime>(since1601 * kTicksPerSecond + nanoseconds / kNanosecondsPerTick);
+  // Split before scaling: seconds in ticks would overflow far from 1970.
+  return FileTimeOf(seconds / kSecondsPerDay,
+                    seconds % kSecondsPerDay * kTicksPerSecond + nanoseconds / kNanosecondsPerTick);
 }
 
-bool UtcToLocalFileTime(FileTime utc, FileTime& local) {
-  const auto offset = CurrentOffsetFromUtc();
-  if (!offset) {
-    SaveError(errno);
-    return false;
+UtcOffset CurrentUtcOffset() {
+  // Picks up a zone changed (TZ) since the last pair; localtime_r alone may not.
+  ::tzset();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (::localtime_r(&now, &local) == nullptr) {
+    const int error = errno;
+    SaveError(error);
+    return {0, error};
   }
-  // Unsigned arithmetic wraps, so a negative offset subtracts.
-  local = utc + static_cast<FileTime>(*offset * kTicksPerSecond);
   SaveError(0);
-  return true;
+  return {local.tm_gmtoff * kTicksPerSecond, 0};
 }
 
 bool FileTimeToBrokenDown(FileTime time, SystemTime& broken) {
-  if (time >= kFirstInvalidTime) {
-    SaveError(EINVAL);
-    return false;
-  }
-  const Ticks sinceEpoch{static_cast<std::int64_t>(time)};
-  const auto days = chrono::floor<chrono::days>(sinceEpoch);
-  const chrono::sys_days date = kFileTimeEpoch + days;
-  const chrono::year_month_day calendar{date};
-  const chrono::hh_mm_ss clock{chrono::floor<chrono::milliseconds>(sinceEpoch - days)};
-  broken.Year = static_cast<std::uint16_t>(static_cast<int>(calendar.year()));
-  broken.Month = static_cast<std::uint16_t>(static_cast<unsigned>(calendar.month()));
-  broken.DayOfWeek = static_cast<std::uint16_t>(chrono::weekday{date}.c_encoding());
-  broken.Day = static_cast<std::uint16_t>(static_cast<unsigned>(calendar.day()));
-  broken.Hour = static_cast<std::uint16_t>(clock.hours().count());
-  broken.Minute = static_cast<std::uint16_t>(clock.minutes().count());
-  broken.Second = static_cast<std::uint16_t>(clock.seconds().count());
-  broken.Milliseconds = static_cast<std::uint16_t>(clock.subseconds().count());
+  SetDate(time.Day, broken);
+  SetTimeOfDay(time.Tick, broken);
   SaveError(0);
   return true;
 }

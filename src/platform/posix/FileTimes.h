@@ -7,8 +7,7 @@
 
 namespace quillmere::platform {
 
-// seconds and nanoseconds since 1 January 1970 UTC as a UTC file time; times outside the range
-// of file times are held at its ends.
+// seconds and nanoseconds since 1 January 1970 UTC as a UTC file time, exact for any seconds.
 FileTime FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
 
 }  // namespace quillmere::platform

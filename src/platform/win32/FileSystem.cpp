@@ -1,5 +1,5 @@
-// Directory listings and file-time conversion on Windows: FindFirstFileW/FindNextFileW and
-// FileTimeToLocalFileTime/FileTimeToSystemTime.
+// Directory listings and file times on Windows: FindFirstFileW/FindNextFileW, the bias that
+// FileTimeToLocalFileTime applies now, and FileTimeToSystemTime.
 #include "platform/FileSystem.h"
 
 #include <windows.h>
@@ -15,13 +15,32 @@ namespace quillmere::platform {
 namespace {
 
 constexpr int kHighPartShift = 32;
+constexpr std::uint64_t kUnsignedTicksPerDay = kTicksPerDay;
+// Windows counts file times in ticks from 1 January 1601 and converts them below 2^63 only.
+constexpr std::int64_t kFirstDay = -134'774;
+constexpr std::int64_t kLastDay = kFirstDay + INT64_MAX / kTicksPerDay;
+// Ticks with the top bit set, which FileTimeToSystemTime refuses.
+constexpr std::uint64_t kRefusedTicks = UINT64_MAX;
 
-FileTime FromFiletime(const FILETIME& time) {
-  return (FileTime{time.dwHighDateTime} << kHighPartShift) | time.dwLowDateTime;
+std::uint64_t TicksOf(const FILETIME& time) {
+  return (std::uint64_t{time.dwHighDateTime} << kHighPartShift) | time.dwLowDateTime;
 }
 
+FileTime FromFiletime(const FILETIME& time) {
+  const std::uint64_t ticks = TicksOf(time);
+  return {kFirstDay + static_cast<std::int64_t>(ticks / kUnsignedTicksPerDay),
+          static_cast<std::int64_t>(ticks % kUnsignedTicksPerDay)};
+}
+
+// A time before 1601 or after the last day gets the top bit set, as it would by Windows's own
+// arithmetic, so that FileTimeToSystemTime refuses it.
 FILETIME ToFiletime(FileTime time) {
-  return {static_cast<DWORD>(time), static_cast<DWORD>(time >> kHighPartShift)};
+  const bool outside = time.Day < kFirstDay || time.Day > kLastDay;
+  const std::uint64_t ticks =
+      outside ? kRefusedTicks
+              : static_cast<std::uint64_t>(time.Day - kFirstDay) * kUnsignedTicksPerDay +
+                    static_cast<std::uint64_t>(time.Tick);
+  return {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> kHighPartShift)};
 }
 
 void CopyRecord(const WIN32_FIND_DATAW& data, FindRecord& record) {
@@ -78,12 +97,13 @@ void CloseDirectorySearch(SearchHandle handle) {
   SaveOutcome(::FindClose(reinterpret_cast<HANDLE>(handle)));
 }
 
-bool UtcToLocalFileTime(FileTime utc, FileTime& local) {
-  const FILETIME in = ToFiletime(utc);
-  FILETIME out;
-  if (!SaveOutcome(::FileTimeToLocalFileTime(&in, &out))) return false;
-  local = FromFiletime(out);
-  return true;
+UtcOffset CurrentUtcOffset() {
+  FILETIME now;
+  ::GetSystemTimeAsFileTime(&now);
+  FILETIME local;
+  if (!SaveOutcome(::FileTimeToLocalFileTime(&now, &local))) return {0, SavedError()};
+  // Unsigned ticks wrap, so a zone west of UTC comes out negative.
+  return {static_cast<std::int64_t>(TicksOf(local) - TicksOf(now)), 0};
 }
 
 bool FileTimeToBrokenDown(FileTime time, SystemTime& broken) {
