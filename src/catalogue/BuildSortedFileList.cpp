@@ -40,7 +40,8 @@ bool BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
 
   stopwatch.Start();
   output.LogAndShow(output.Timestamp() + u": Sorting list of files on drive " + drive + u".");
-  modSortStringPtr::QuickSortIndex(catalogue.Paths, catalogue.Order, 0, catalogue.LastIndex);
+  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
+                                   catalogue.LastIndex);
   output.LogAndShow(output.Timestamp() + u": Finished sorting list of files on drive " + drive +
                     output.Milliseconds(stopwatch.ElapsedMs()));
   return true;

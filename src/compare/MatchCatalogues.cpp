@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "compare/NameGroups.h"
+#include "output/NameText.h"
 #include "sort/BinarySearchStringText.h"
 
 namespace quillmere {
@@ -22,7 +24,7 @@ void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, Output& out
   side.catalogue.MatchState[k] = side.onlyHereState;
   ++side.onlyHereCount;
   counts.NoDifferences = false;
-  output.WriteReport(side.onlyHerePrefix + std::u16string(side.catalogue.Paths[k]));
+  output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.Paths[k]));
 }
 
 // Matches file k of the probe side against its partner m on the other side.
@@ -36,21 +38,34 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
   probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
   ++counts.DifferentCount;
   counts.NoDifferences = false;
-  output.WriteReport(u"(Different) " + std::u16string(probe.catalogue.Paths[k]));
+  output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.Paths[k]));
+}
+
+// Pairs the probe side's group of names that starts at pos with the other side's files.
+void FindPartners(const DriveCatalogue& probe, std::int32_t pos, const DriveCatalogue& other,
+                  GroupPartners& partners) {
+  const NameGroup probeGroup = GroupFrom(probe, pos);
+  const std::int32_t found = modBinarySearchStringText::BinarySearchIndex(
+      SortablePaths(other), other.Order, SortablePaths(probe)[probe.Order[pos]], other.LastIndex);
+  if (found == modBinarySearchStringText::kNotFound) {
+    partners.SetNone(probeGroup);
+  } else {
+    partners.Pair(probe, probeGroup, other, GroupAround(other, found));
+  }
 }
 
 bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
-  const DriveCatalogue& otherCatalogue = other.catalogue;
-  for (std::int32_t pos = 0; pos <= probe.catalogue.LastIndex; ++pos) {
+  const DriveCatalogue& probeCatalogue = probe.catalogue;
+  GroupPartners partners;
+  for (std::int32_t pos = 0; pos <= probeCatalogue.LastIndex; ++pos) {
     if (!context.YieldToWindow()) return false;
-    const std::int32_t k = probe.catalogue.Order[pos];
-    const std::int32_t f = modBinarySearchStringText::BinarySearchIndex(
-        otherCatalogue.Paths, otherCatalogue.Order, probe.catalogue.Paths[k],
-        otherCatalogue.LastIndex);
-    if (f == -1) {
+    if (!partners.Covers(pos)) FindPartners(probeCatalogue, pos, other.catalogue, partners);
+    const std::int32_t k = probeCatalogue.Order[pos];
+    const std::int32_t m = partners.PartnerOf(pos);
+    if (m == kNoPartner) {
       ReportOnlyHere(probe, k, counts, context.output);
     } else {
-      MatchPair(probe, k, other, otherCatalogue.Order[f], counts, context.output);
+      MatchPair(probe, k, other, m, counts, context.output);
     }
   }
   return true;
@@ -68,7 +83,6 @@ std::u16string NotOn(std::u16string_view missingFrom, std::u16string_view presen
 }
 
 }  // namespace
-
 bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_view a,
                      std::u16string_view b, std::u16string_view pairHeader, MatchCounts& counts,
                      const RunContext& context) {

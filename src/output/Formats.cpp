@@ -7,7 +7,7 @@ namespace quillmere {
 
 namespace {
 
-constexpr platform::DigitGrouping kNoGrouping{u"", 0, 0};
+const platform::DigitGrouping kNoGrouping{u"", 0, 0};
 
 // The digits of magnitude, grouped from the right, written backwards and turned round once:
 // the file counter shows a new count for every file catalogued.

@@ -1,10 +1,14 @@
 // The user's locale: month names, time separator, digit grouping, and TextCompare, the one
-// string comparison of the program (case-insensitive, the locale's collation, a total order).
+// string comparison of the program: texts that are the same name (CaseFolding.h) compare
+// equal, others in the order of the sort keys of their folded forms under the locale's
+// collation, ties broken by the folded code units.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/CaseFolding.h"
 
 namespace quillmere::platform {
 
@@ -16,14 +20,22 @@ struct DigitGrouping {
   int repeatGroup = 3;
 };
 
+// What QuickCompare answers when only the sort keys can tell.
+inline constexpr int kUndecided = 2;
+
 class Locale {
  public:
   virtual ~Locale() = default;
   virtual std::u16string AbbreviatedMonthName(int month) const = 0;  // month 1..12
   virtual std::u16string TimeSeparator() const = 0;
   virtual DigitGrouping Grouping() const = 0;
-  // Negative, zero or positive; letter case is ignored.
-  virtual int Compare(std::u16string_view x, std::u16string_view y) const = 0;
+  // Appends to key the collation's sort key of folded, a text's case folding. Keys compared
+  // byte by byte give the collation's order, and unlike a comparison function they always
+  // give a true order.
+  virtual void AppendSortKey(std::u16string_view folded, std::string& key) const = 0;
+  // -1, 0 or 1 exactly as the sort keys of the foldings of x and y compare, when the locale
+  // can tell without building them; kUndecided otherwise.
+  virtual int QuickCompare(std::u16string_view, std::u16string_view) const { return kUndecided; }
 };
 
 // The locale of the user running the program (C and POSIX count as English, United States).
@@ -32,8 +44,31 @@ const Locale& UserLocale();
 // A locale by its BCP 47 name ("en-US", "de-DE"); null when the system does not know it.
 std::unique_ptr<Locale> NamedLocale(std::string_view name);
 
+// key = the sort key of text's case folding under locale; folded is scratch.
+void MakeSortKey(const Locale& locale, std::u16string_view text, std::string& key,
+                 std::u16string& folded);
+
+// The order of TextCompare for texts whose sort keys keyOfX() and keyOfY() give (as string
+// views), each asked for only when the locale's quick comparison cannot decide.
+template <class KeyOfX, class KeyOfY>
+int CompareTexts(const Locale& locale, std::u16string_view x, std::u16string_view y, KeyOfX keyOfX,
+                 KeyOfY keyOfY) {
+  int answer = locale.QuickCompare(x, y);
+  if (answer == kUndecided) {
+    const int byKey = keyOfX().compare(keyOfY());
+    answer = (byKey > 0) - (byKey < 0);
+  }
+  if (answer != 0) return answer;
+  return x == y ? 0 : CompareFolded(x, y);
+}
+
+// Negative, zero or positive under locale; zero exactly when x and y are the same name. For
+// single comparisons: the keys it needs are built and thrown away.
+int TextCompare(const Locale& locale, std::u16string_view x, std::u16string_view y);
+
+// The same under the user's locale.
 inline int TextCompare(std::u16string_view x, std::u16string_view y) {
-  return UserLocale().Compare(x, y);
+  return TextCompare(UserLocale(), x, y);
 }
 
 }  // namespace quillmere::platform

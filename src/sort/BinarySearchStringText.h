@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "platform/Locale.h"
@@ -13,15 +12,17 @@ namespace quillmere::modBinarySearchStringText {
 // What BinarySearchIndex returns when no entry equals the key.
 inline constexpr std::int32_t kNotFound = -1;
 
-// Returns a position p in 0..hi with texts[order[p]] equal to key under TextCompare (so in any
-// letter case), or kNotFound. order(0..hi) must ascend by text; hi is -1 for an empty index.
-template <class Texts>
+// Returns a position p in 0..hi with texts[order[p]] equal to key under TextCompare (the same
+// name, in any letter case), or kNotFound; key is of the kind texts holds. order(0..hi) must ascend
+// by text; hi is -1 for an empty index.
+template <class Texts, class Text>
 std::int32_t BinarySearchIndex(const Texts& texts, const std::vector<std::int32_t>& order,
-                               std::u16string_view key, std::int32_t hi) {
+                               const Text& key, std::int32_t hi) {
   std::int32_t lo = 0;
   while (hi >= lo) {
     const std::int32_t mid = lo + (hi - lo) / 2;
-    const int comparison = platform::TextCompare(key, texts[order[mid]]);
+    using platform::TextCompare;
+    const int comparison = TextCompare(key, texts[order[mid]]);
     if (comparison == 0) return mid;
     if (comparison < 0) {
       hi = mid - 1;

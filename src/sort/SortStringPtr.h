@@ -1,5 +1,7 @@
 // Orders an index array by the texts it refers to, in TextCompare order, without moving the
 // texts: a three-way quick sort with median-of-three or ninther pivots over an insertion sort.
+// Catalogue paths (CataloguePath) keep the sort keys their comparisons build; plain texts
+// (views or strings) compare by the platform's TextCompare.
 #pragma once
 
 #include <cassert>
@@ -15,6 +17,9 @@
 
 namespace quillmere::modSortStringPtr {
 
+// Plain texts compare by the platform's TextCompare; catalogue paths by their own overload.
+using platform::TextCompare;
+
 // Ranges of at most this many entries are left to the insertion sort.
 inline constexpr std::int32_t kInsertionSortMaxEntries = 16;
 // Ranges of at least this many entries take their pivot from nine samples, not three.
@@ -24,29 +29,35 @@ inline constexpr std::int32_t kNintherMinEntries = 41;
 template <class Texts>
 using TextArrayElement = decltype(std::declval<const Texts&>()[std::int32_t{}]);
 
-// A texts container that can be viewed in place: texts[k] gives a string or a view that stays
-// where it is, never a fresh copy (whose view would dangle while it is in use).
+// A texts container whose elements TextCompare orders, viewed in place: texts[k] gives a text,
+// a view or a SortableText that stays where it is, never a fresh string (whose view would
+// dangle while it is in use).
 template <class Texts>
-concept TextArray = std::convertible_to<TextArrayElement<Texts>, std::u16string_view> &&
-    !std::same_as<std::remove_cv_t<TextArrayElement<Texts>>, std::u16string>;
+concept TextArray = requires(TextArrayElement<Texts> text) {
+  { TextCompare(text, text) } -> std::same_as<int>;
+}
+&&!std::same_as<std::remove_cv_t<TextArrayElement<Texts>>, std::u16string>;
 
 namespace detail {
 
 // The text that position pos of order refers to.
 template <TextArray Texts>
-std::u16string_view TextAt(const Texts& texts, const std::vector<std::int32_t>& order,
-                           std::int32_t pos) {
+TextArrayElement<Texts> TextAt(const Texts& texts, const std::vector<std::int32_t>& order,
+                               std::int32_t pos) {
   return texts[order[pos]];
 }
 
-inline bool Less(std::u16string_view x, std::u16string_view y) {
-  return platform::TextCompare(x, y) < 0;
+template <class Text>
+bool Less(const Text& x, const Text& y) {
+  return TextCompare(x, y) < 0;
 }
-inline bool Greater(std::u16string_view x, std::u16string_view y) {
-  return platform::TextCompare(x, y) > 0;
+template <class Text>
+bool Greater(const Text& x, const Text& y) {
+  return TextCompare(x, y) > 0;
 }
-inline bool Equal(std::u16string_view x, std::u16string_view y) {
-  return platform::TextCompare(x, y) == 0;
+template <class Text>
+bool Equal(const Text& x, const Text& y) {
+  return TextCompare(x, y) == 0;
 }
 
 // Where a partition leaves its range: lo..lessEnd holds texts not above the pivot,
@@ -61,7 +72,7 @@ struct PartitionBounds {
 template <TextArray Texts>
 PartitionBounds PartitionAroundLast(const Texts& texts, std::vector<std::int32_t>& order,
                                     std::int32_t lo, std::int32_t hi) {
-  const std::u16string_view pivot = TextAt(texts, order, hi);
+  const auto& pivot = TextAt(texts, order, hi);
   std::int32_t i = lo - 1;
   std::int32_t j = hi;
   std::int32_t leftEqualEnd = lo - 1;  // lo..leftEqualEnd hold texts equal to the pivot
@@ -112,9 +123,9 @@ PartitionBounds PartitionAroundLast(const Texts& texts, std::vector<std::int32_t
 template <TextArray Texts>
 std::int32_t MedianOfThree(const Texts& texts, const std::vector<std::int32_t>& order,
                            std::int32_t a, std::int32_t b, std::int32_t c) {
-  const std::u16string_view x = detail::TextAt(texts, order, a);
-  const std::u16string_view y = detail::TextAt(texts, order, b);
-  const std::u16string_view z = detail::TextAt(texts, order, c);
+  const auto& x = detail::TextAt(texts, order, a);
+  const auto& y = detail::TextAt(texts, order, b);
+  const auto& z = detail::TextAt(texts, order, c);
   if (detail::Less(x, y)) {
     if (detail::Less(y, z)) return b;
     return detail::Less(x, z) ? c : a;
@@ -151,7 +162,7 @@ void InsertionSortIndex(const Texts& texts, std::vector<std::int32_t>& order, st
   }
   for (std::int32_t k = lo + 2; k <= hi; ++k) {
     const std::int32_t moving = order[k];
-    const std::u16string_view text = texts[moving];
+    const auto& text = texts[moving];
     std::int32_t m = k;
     // The pass above left the smallest text at lo, so the shift stops at lo + 1 at the latest
     // and needs no bound test.

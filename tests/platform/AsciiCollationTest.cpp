@@ -1,5 +1,6 @@
-// Linux: the printable-ASCII fast path gives exactly the collator's answers, and where the
-// locale allows it, it decides every comparison of printable ASCII text by itself.
+// Linux: the fast path gives exactly the answers of the collator's sort keys of the texts'
+// case foldings, and where the locale allows it, it decides every comparison of printable
+// ASCII text by itself, and most comparisons of paths whose first difference is elsewhere.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,10 +18,13 @@ constexpr std::u16string_view kPrintablePieces[] = {u"a", u"A",  u"b", u"B", u"c
                                                     u"z", u"Z",  u"0", u"1", u"9", u"-", u"_", u".",
                                                     u"/", u"\\", u" ", u"~", u"=", u"<", u"'"};
 
-// What must make the fast path step aside: TAB, a control character, combining marks, letters
-// that expand or carry accents, and a character outside the basic plane.
-constexpr std::u16string_view kOtherPieces[] = {u"\t",     u"\1",     u"\u0301", u"\u0308",
-                                                u"\u0338", u"\u00DF", u"\u00E9", u"\U0001F600"};
+// What the fast path must decide rightly or leave to the keys: TAB, a control character,
+// combining marks, letters that expand, carry accents or fold to ASCII, other scripts, the
+// middle dot of Catalan "l·l", ignorables, and a character outside the basic plane.
+constexpr std::u16string_view kOtherPieces[] = {
+    u"\t",     u"\1",     u"\u0301", u"\u0308", u"\u0338", u"\u00DF", u"\u00E9", u"\U0001F600",
+    u"\u00FC", u"\u00C6", u"\u0416", u"\u03A9", u"\u5199", u"\u771F", u"\u00B7", u"\u0131",
+    u"\u017F", u"\u212A", u"\u00AD", u"\u0E40", u"\u30A2", u"\u00C5"};
 
 // Texts whose pairs a careless table would get wrong: a combining mark that joins the letter
 // before it (Finnish "a" + diaeresis sorts after "z"), ignorable controls at the end, letters
@@ -55,6 +59,25 @@ std::string Escaped(std::u16string_view text) {
   return '"' + escaped + '"';
 }
 
+// The sign of the comparison of the sort keys of the foldings of x and y.
+int ByKeys(const Collation& collation, std::u16string_view x, std::u16string_view y) {
+  std::u16string folded;
+  std::string xKey;
+  std::string yKey;
+  FoldCase(x, folded);
+  collation.AppendSortKey(folded, xKey);
+  FoldCase(y, folded);
+  collation.AppendSortKey(folded, yKey);
+  const int order = xKey.compare(yKey);
+  return (order > 0) - (order < 0);
+}
+
+// Whether the fast path, where it decides, gives the keys' answer.
+bool AgreesWithKeys(const Collation& collation, std::u16string_view x, std::u16string_view y) {
+  const int quick = collation.QuickCompare(x, y);
+  return quick == kUndecided || quick == ByKeys(collation, x, y);
+}
+
 // Checks every pair and reports the first few that differ.
 template <typename Check>
 void ExpectForAllPairs(const std::vector<std::u16string>& texts, Check check) {
@@ -68,10 +91,12 @@ void ExpectForAllPairs(const std::vector<std::u16string>& texts, Check check) {
   EXPECT_TRUE(failures.empty()) << testing::PrintToString(failures);
 }
 
-// Finnish contracts "a" with a combining diaeresis into a letter after "z".
-constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ"};
+// Finnish contracts "a" with a combining diaeresis into a letter after "z"; Catalan joins
+// "l" and a middle dot; Greek and Russian put their own script first.
+constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES",
+                                    "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR"};
 
-TEST(AsciiCollationTest, ComparesExactlyAsTheCollator) {
+TEST(AsciiCollationTest, ComparesExactlyAsTheSortKeys) {
   // Mostly printable ASCII, so that many pairs reach a decision by rank.
   Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
   pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
@@ -81,7 +106,7 @@ TEST(AsciiCollationTest, ComparesExactlyAsTheCollator) {
     SCOPED_TRACE(id);
     const Collation collation{icu::Locale(id)};
     ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
-      return collation.Compare(x, y) == collation.CollatorCompare(x, y);
+      return AgreesWithKeys(collation, x, y);
     });
   }
 }
@@ -93,7 +118,7 @@ constexpr std::u16string_view kSharedPrefixes[] = {
     u"/M\u00FCller/", u"/a\u0308",  u"/\u0E40", u"/\u1100\u1161",  u"/l\u00B7", u"/\U0001F600/x",
     u"/plain/",       u"/e\u0301/", u"\u00DF",  u"/\u0E40\u0E01/", u"/L",       u""};
 
-TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheCollator) {
+TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheSortKeys) {
   Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
   pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
   const std::vector<std::u16string> suffixes = RandomTexts(pieces, 60);
@@ -105,7 +130,7 @@ TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheCollator) {
     SCOPED_TRACE(id);
     const Collation collation{icu::Locale(id)};
     ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
-      return collation.Compare(x, y) == collation.CollatorCompare(x, y);
+      return AgreesWithKeys(collation, x, y);
     });
   }
 }
@@ -116,8 +141,36 @@ TEST(AsciiCollationTest, DecidesAfterASharedPrefixOutsideAscii) {
   ASSERT_NE(fastPath, nullptr);
   EXPECT_EQ(fastPath->Compare(u"/M\u00FCller/a.txt", u"/M\u00FCller/B.txt"), -1);
   EXPECT_EQ(fastPath->Compare(u"/M\u00FCller/a.txt", u"/M\u00FCller/A.TXT"), 0);
-  // The last shared unit is not ASCII: it might join what follows.
-  EXPECT_EQ(fastPath->Compare(u"/M\u00FCa", u"/M\u00FCb"), AsciiCollation::kUndecided);
+  // Nothing in "a" or "b" joins the letter or mark before them.
+  EXPECT_EQ(fastPath->Compare(u"/M\u00FCa", u"/M\u00FCb"), -1);
+  EXPECT_EQ(fastPath->Compare(u"/Mu\u0308a", u"/Mu\u0308b"), -1);
+  // A combining mark after the first difference might join it: left to the keys.
+  EXPECT_EQ(fastPath->Compare(u"/Mua\u0308x", u"/Mubx"), kUndecided);
+}
+
+struct FirstDifferenceCase {
+  std::u16string_view x;
+  std::u16string_view y;
+  int answer;
+};
+
+TEST(AsciiCollationTest, DecidesFirstDifferencesOutsideAsciiByPrimaryWeight) {
+  constexpr FirstDifferenceCase kCases[] = {
+      {u"/Photos/\u5199\u771F/a", u"/Photos/src/a", 1},  // Han after Latin
+      {u"/Photos/Caf\u00E9", u"/Photos/Cafz", -1},       // e-acute weighs as e first
+      {u"/\u0416", u"/z", 1},                            // Cyrillic after Latin
+      {u"/Caf\u00E9", u"/Cafe", kUndecided},             // apart by accent only
+      {u"/a\u00AD", u"/ab", kUndecided},                 // soft hyphen weighs nothing
+      {u"/a\u0301", u"/ab", kUndecided},                 // a combining mark
+  };
+  const Collation collation{icu::Locale("en_US")};
+  const AsciiCollation* fastPath = collation.AsciiFastPath();
+  ASSERT_NE(fastPath, nullptr);
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(Escaped(row.x) + " vs " + Escaped(row.y));
+    EXPECT_EQ(fastPath->Compare(row.x, row.y), row.answer);
+    EXPECT_EQ(fastPath->Compare(row.y, row.x), row.answer == kUndecided ? kUndecided : -row.answer);
+  }
 }
 
 struct FastPathCase {
@@ -173,7 +226,7 @@ TEST(AsciiCollationTest, DecidesEveryPairOfPrintableAsciiTexts) {
     const AsciiCollation* fastPath = collation.AsciiFastPath();
     ASSERT_NE(fastPath, nullptr);
     ExpectForAllPairs(texts, [&](std::u16string_view x, std::u16string_view y) {
-      return fastPath->Compare(x, y) == collation.CollatorCompare(x, y);
+      return fastPath->Compare(x, y) == ByKeys(collation, x, y);
     });
   }
 }

@@ -58,8 +58,8 @@ TEST(LocaleEnvironmentTest, ChoosesEachCategorysLocaleAsTheCLibraryWould) {
 // ICU's own reading of C is en_US_POSIX: case-sensitive code-point order, no digit grouping.
 TEST(LocaleEnvironmentTest, CLocaleComparesGroupsAndNamesMonthsAsEnglish) {
   const auto locale = MakeIcuLocale(IdsFrom({{"LC_ALL", "C"}}));
-  EXPECT_EQ(locale->Compare(u"a", u"A"), 0);
-  EXPECT_LT(locale->Compare(u"a", u"B"), 0);
+  EXPECT_EQ(TextCompare(*locale, u"a", u"A"), 0);
+  EXPECT_LT(TextCompare(*locale, u"a", u"B"), 0);
   EXPECT_EQ(locale->AbbreviatedMonthName(3), u"Mar");
   const DigitGrouping grouping = locale->Grouping();
   EXPECT_EQ(grouping.separator, u",");

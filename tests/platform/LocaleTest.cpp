@@ -1,5 +1,5 @@
 // The locale seam: month names, time separators and digit grouping of named locales, and
-// TextCompare as a case-insensitive total order.
+// TextCompare as a total order whose equality is simple case folding, under any locale.
 #include "platform/Locale.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ struct CompareCase {
   int sign;
 };
 
-TEST(TextCompareTest, IgnoresLetterCaseButNotAccents) {
+TEST(TextCompareTest, IgnoresLetterCaseAndNothingElse) {
   constexpr CompareCase kCases[] = {
       {u"abc", u"ABC", 0},
       {u"a", u"B", -1},
@@ -93,6 +93,10 @@ TEST(TextCompareTest, IgnoresLetterCaseButNotAccents) {
       {u"\u00C4rger", u"Arger", 1},
       {u"e", u"\u00E9", -1},
       {u"", u"a", -1},
+      {u"\u03A3\u03C3", u"\u03C3\u03C2", 0},  // sigma, final sigma
+      {u"K", u"\u212A", 0},                   // Kelvin sign
+      {u"\u00C5", u"\u212B", 0},              // Angstrom sign
+      {u"\u017F", u"S", 0},                   // long s
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(testing::Message() << "row " << (&row - kCases));
@@ -100,15 +104,50 @@ TEST(TextCompareTest, IgnoresLetterCaseButNotAccents) {
   }
 }
 
+// Width, kana, compatibility forms, ignorable and control characters, punctuation: all tell
+// two names apart, whatever the collation holds equal, in every locale.
+TEST(TextCompareTest, TellsApartWhatOnlyLooksAlike) {
+  constexpr std::u16string_view kPairs[][2] = {
+      {u"\u3042.txt", u"\u30A2.txt"},
+      {u"\uFF76.txt", u"\u30AB.txt"},
+      {u"x\u2460.txt", u"x1.txt"},
+      {u"\uFB01le.txt", u"file.txt"},
+      {u"\u2163.txt", u"IV.txt"},
+      {u"x\u00B2.txt", u"x2.txt"},
+      {u"ab", u"a\u00ADb"},
+      {u"/a\uFF0Fb", u"/a/b"},
+      {u"/c/\u0001d", u"/c\u0001/d"},
+      {u"Stra\u00DFe", u"STRASSE"},
+      {u"\u00E9", u"e\u0301"},
+      {u"/ab/c", u"/a/bc"},
+      {u"_", u"."},
+      {u"---", u".."},
+      {u"#", u"."},
+      {u"\xD800", u"\xDC00"},
+  };
+  for (const char* name : {"en-US", "de-DE", "th-TH", "ja-JP"}) {
+    const auto locale = NamedLocale(name);
+    ASSERT_NE(locale, nullptr) << name;
+    for (const auto& pair : kPairs) {
+      SCOPED_TRACE(testing::Message() << name << " row " << (&pair - kPairs));
+      EXPECT_NE(TextCompare(*locale, pair[0], pair[1]), 0);
+      EXPECT_EQ(Sign(TextCompare(*locale, pair[0], pair[1])),
+                -Sign(TextCompare(*locale, pair[1], pair[0])));
+    }
+  }
+}
+
 // Sorting and binary search need a total order whose zero is an equivalence.
 void ExpectTotalOrder(const Locale& locale) {
   const std::vector<std::u16string_view> texts = {
-      u"",       u"a",   u"A",      u"b",     u"B",      u"ab",        u"aB",     u"a b",
-      u"a-b",    u"a_b", u"a.b",    u"ab.",   u"e",      u"E",         u"\u00E9", u"\u00C9",
-      u"ss",     u"SS",  u"10",     u"9",     u"\\x\\y", u"\\X\\Y",    u"\\x y",  u"z~",
-      u"\u00DF", u"ae",  u"\u00E4", u"Zebra", u"zebra",  u"\U0001F600"};
+      u"",         u"a",          u"A",       u"b",      u"B",      u"ab",      u"aB",
+      u"a b",      u"a-b",        u"a_b",     u"a.b",    u"ab.",    u"e",       u"E",
+      u"\u00E9",   u"\u00C9",     u"ss",      u"SS",     u"10",     u"9",       u"\\x\\y",
+      u"\\X\\Y",   u"\\x y",      u"z~",      u"\u00DF", u"ae",     u"\u00E4",  u"Zebra",
+      u"zebra",    u"\U0001F600", u" \u07FD", u" ",      u".",      u".\u07FD", u"x",
+      u"a\u00ADb", u"\u017F",     u"S",       u"s",      u"\u212A", u"k",       u"e\u0301"};
   const auto sign = [&](std::size_t i, std::size_t j) {
-    return Sign(locale.Compare(texts[i], texts[j]));
+    return Sign(TextCompare(locale, texts[i], texts[j]));
   };
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(sign(i, i), 0) << i;
@@ -126,12 +165,13 @@ void ExpectTotalOrder(const Locale& locale) {
   }
 }
 
+// Thai shifts punctuation, where ICU's own comparison function is not transitive.
 TEST(TextCompareTest, IsATotalOrder) {
   {
     SCOPED_TRACE("user locale");
     ExpectTotalOrder(UserLocale());
   }
-  for (const char* name : {"en-US", "de-DE"}) {
+  for (const char* name : {"en-US", "de-DE", "th-TH", "da-DK"}) {
     SCOPED_TRACE(name);
     const auto locale = NamedLocale(name);
     ASSERT_NE(locale, nullptr);

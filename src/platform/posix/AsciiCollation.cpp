@@ -2,12 +2,15 @@
 // collator's answers, and compares by it where the characters around the decision allow.
 #include "posix/AsciiCollation.h"
 
-#include <unicode/uniset.h>
+#include <unicode/uchar.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/usetiter.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace quillmere::platform {
@@ -19,11 +22,6 @@ constexpr bool IsPrintable(char16_t unit) {
 
 constexpr int Sign(int value) {
   return (value > 0) - (value < 0);
-}
-
-// Past the end or printable ASCII: nothing there (a combining mark, say) joins the unit before.
-bool EndsOrPrintableAt(std::u16string_view text, std::size_t i) {
-  return i >= text.size() || IsPrintable(text[i]);
 }
 
 // How many leading units x and y share exactly, compared a 64-bit word at a time: paths that
@@ -72,7 +70,9 @@ bool HasAdjacentPrintablePair(const icu::UnicodeString& text) {
 // among printable ASCII. A contraction of an ASCII character with a non-ASCII one (the root
 // collation's "l" + middle dot) does not matter: the table decides only where the characters
 // up to one past the decision are all printable ASCII.
-bool MapsAsciiOneToOne(const UCollator* collator) {
+// Collects into joiners every character after the first of every contraction (prefix rules
+// included, as contractions of the prefix and the character).
+bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners) {
   icu::UnicodeSet contractions;
   icu::UnicodeSet expansions;
   UErrorCode status = U_ZERO_ERROR;
@@ -82,8 +82,13 @@ bool MapsAsciiOneToOne(const UCollator* collator) {
     return false;
   icu::UnicodeSetIterator entry(contractions);
   while (entry.next()) {
-    if (HasAdjacentPrintablePair(entry.getString())) return false;
+    const icu::UnicodeString& text = entry.getString();
+    if (HasAdjacentPrintablePair(text)) return false;
+    for (int32_t i = text.moveIndex32(0, 1); i < text.length(); i = text.moveIndex32(i, 1)) {
+      joiners.add(text.char32At(i));
+    }
   }
+  joiners.freeze();
   return true;
 }
 
@@ -121,32 +126,93 @@ bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ran
   return true;
 }
 
+bool ReordersScripts(const UCollator* collator) {
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t codes = ucol_getReorderCodes(collator, nullptr, 0, &status);
+  return codes != 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR);
+}
+
+using ElementsPointer = std::unique_ptr<UCollationElements, decltype(&ucol_closeElements)>;
+
+std::uint32_t LookUpFirstPrimary(const UCollator* collator, char16_t unit) {
+  UErrorCode status = U_ZERO_ERROR;
+  const ElementsPointer elements(ucol_openElements(collator, &unit, 1, &status),
+                                 &ucol_closeElements);
+  if (U_FAILURE(status)) return 0;
+  const int32_t element = ucol_next(elements.get(), &status);
+  if (U_FAILURE(status) || element == UCOL_NULLORDER) return 0;
+  return static_cast<std::uint32_t>(ucol_primaryOrder(element));
+}
+
+// Above any top 16 bits of a primary weight.
+constexpr std::uint32_t kNotLookedUp = 0xFFFF'FFFF;
+constexpr std::size_t kCodeUnits = 0x10000;
+
 }  // namespace
 
+AsciiCollation::AsciiCollation(const UCollator* collator, const Ranks& ranks,
+                               icu::UnicodeSet joiners)
+    : ranks_(ranks),
+      joiners_(std::move(joiners)),
+      collator_(ReordersScripts(collator) ? nullptr : collator),
+      firstPrimaries_(collator_ ? kCodeUnits : 0, kNotLookedUp) {}
+
 std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
-  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator)) return std::nullopt;
+  icu::UnicodeSet joiners;
+  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator, joiners)) {
+    return std::nullopt;
+  }
   const Ranks ranks = RanksOf(collator);
   if (!RanksArePrimary(collator, ranks)) return std::nullopt;
-  return AsciiCollation(ranks);
+  return AsciiCollation(collator, ranks, std::move(joiners));
+}
+
+bool AsciiCollation::IsJoinerOrMark(char16_t unit) const {
+  // A surrogate may begin a combining mark outside the basic plane: left to the keys.
+  return U16_IS_SURROGATE(unit) ||
+         u_getIntPropertyValue(unit, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0 ||
+         joiners_.contains(unit);
+}
+
+std::uint32_t AsciiCollation::FirstPrimary(char16_t unit) const {
+  if (collator_ == nullptr || U16_IS_SURROGATE(unit)) return 0;
+  std::uint32_t& primary = firstPrimaries_[unit];
+  if (primary == kNotLookedUp) primary = LookUpFirstPrimary(collator_, unit);
+  return primary;
+}
+
+int AsciiCollation::CompareFirstPrimaries(std::u16string_view x, std::u16string_view y,
+                                          std::size_t i) const {
+  if (!StartsElementAt(x, i) || !StartsElementAt(y, i) || !StartsElementAt(x, i + 1) ||
+      !StartsElementAt(y, i + 1)) {
+    return kUndecided;
+  }
+  // Everything before i weighs the same on both sides, so the first primary weights that
+  // differ decide; equal ones (an accent, a long weight) leave it to the keys.
+  const std::uint32_t xPrimary = FirstPrimary(x[i]);
+  const std::uint32_t yPrimary = FirstPrimary(y[i]);
+  if (xPrimary == 0 || yPrimary == 0 || xPrimary == yPrimary) return kUndecided;
+  return xPrimary < yPrimary ? -1 : 1;
 }
 
 int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
   const std::size_t common = std::min(x.size(), y.size());
   const std::size_t shared = SharedPrefix(x, y);
-  // A prefix both texts share unit for unit gives both the same collation elements, so only
-  // its last unit matters: that one could join the first difference (a contraction, a
-  // prefix rule), unless it is printable ASCII.
-  if (shared > 0 && !IsPrintable(x[shared - 1])) return kUndecided;
+  // A prefix both texts share unit for unit gives both the same collation elements, unless
+  // its last unit joins the first difference (a contraction, a prefix rule, a mark).
+  if (!StartsElementAt(x, shared) || !StartsElementAt(y, shared)) return kUndecided;
   // From there to the decision every unit must be printable ASCII: each is then one collation
   // element, and equal ranks mean equal weights.
   for (std::size_t i = shared; i < common; ++i) {
-    if (!IsPrintable(x[i])) return kUndecided;
-    if (x[i] == y[i]) continue;
-    if (!IsPrintable(y[i])) return kUndecided;
+    if (x[i] == y[i]) {
+      if (!IsPrintable(x[i])) return kUndecided;
+      continue;
+    }
+    if (!IsPrintable(x[i]) || !IsPrintable(y[i])) return CompareFirstPrimaries(x, y, i);
     const int difference = Rank(x[i]) - Rank(y[i]);
     if (difference != 0) {
-      return EndsOrPrintableAt(x, i + 1) && EndsOrPrintableAt(y, i + 1) ? Sign(difference)
-                                                                        : kUndecided;
+      // Decided, unless what follows joins one of the two and changes its weight.
+      return StartsElementAt(x, i + 1) && StartsElementAt(y, i + 1) ? Sign(difference) : kUndecided;
     }
   }
   // Equal so far: a rest of printable ASCII carries primary weights and makes its string the

@@ -1,10 +1,13 @@
-// The ICU collator of a locale at secondary strength and its printable-ASCII table.
+// The ICU collator of a locale at secondary strength, its sort keys and its ASCII table.
 #include "posix/Collation.h"
 
 #include "posix/IcuStatus.h"
 
 namespace quillmere::platform {
 namespace {
+
+// Room for the key of a typical path; longer ones are asked for again with their size.
+constexpr std::size_t kKeyGuess = 256;
 
 icu::LocalUCollatorPointer SecondaryCollator(const icu::Locale& locale) {
   UErrorCode status = U_ZERO_ERROR;
@@ -19,9 +22,21 @@ icu::LocalUCollatorPointer SecondaryCollator(const icu::Locale& locale) {
 Collation::Collation(const icu::Locale& locale)
     : collator_(SecondaryCollator(locale)), ascii_(AsciiCollation::For(collator_.getAlias())) {}
 
-int Collation::CollatorCompare(std::u16string_view x, std::u16string_view y) const {
-  return ucol_strcoll(collator_.getAlias(), x.data(), static_cast<int32_t>(x.size()), y.data(),
-                      static_cast<int32_t>(y.size()));
+void Collation::AppendSortKey(std::u16string_view folded, std::string& key) const {
+  const std::size_t start = key.size();
+  std::size_t room = kKeyGuess;
+  for (;;) {
+    key.resize(start + room);
+    // The length of the whole key, its final zero byte included, even when it did not fit.
+    const auto length = static_cast<std::size_t>(ucol_getSortKey(
+        collator_.getAlias(), folded.data(), static_cast<int32_t>(folded.size()),
+        reinterpret_cast<uint8_t*>(key.data() + start), static_cast<int32_t>(room)));
+    if (length <= room) {
+      key.resize(start + length);
+      return;
+    }
+    room = length;
+  }
 }
 
 }  // namespace quillmere::platform

@@ -1,13 +1,16 @@
-// Text comparison by an ICU collator at secondary strength (letter case ignored, accents
-// counted), with a fast path for printable ASCII that gives the collator's own answers.
+// The ICU collator of a locale at secondary strength (accents counted; letter case is gone
+// from the folded texts it is given), its sort keys, and a fast path for printable ASCII
+// that gives the keys' own order without building them.
 #pragma once
 
 #include <unicode/locid.h>
 #include <unicode/ucol.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/Locale.h"
 #include "platform/posix/AsciiCollation.h"
 
 namespace quillmere::platform {
@@ -16,17 +19,12 @@ class Collation {
  public:
   explicit Collation(const icu::Locale& locale);
 
-  // -1, 0 or 1.
-  int Compare(std::u16string_view x, std::u16string_view y) const {
-    if (ascii_) {
-      const int answer = ascii_->Compare(x, y);
-      if (answer != AsciiCollation::kUndecided) return answer;
-    }
-    return CollatorCompare(x, y);
-  }
+  void AppendSortKey(std::u16string_view folded, std::string& key) const;
 
-  // The collator alone, without the fast path.
-  int CollatorCompare(std::u16string_view x, std::u16string_view y) const;
+  // -1, 0 or 1 as the sort keys of the foldings of x and y compare, or kUndecided.
+  int QuickCompare(std::u16string_view x, std::u16string_view y) const {
+    return ascii_ ? ascii_->Compare(x, y) : kUndecided;
+  }
 
   // Null when this locale's collation rules out the fast path.
   const AsciiCollation* AsciiFastPath() const { return ascii_ ? &*ascii_ : nullptr; }

@@ -89,8 +89,11 @@ class IcuLocale final : public Locale {
   std::u16string AbbreviatedMonthName(int month) const override { return months_.at(month - 1); }
   std::u16string TimeSeparator() const override { return timeSeparator_; }
   DigitGrouping Grouping() const override { return grouping_; }
-  int Compare(std::u16string_view x, std::u16string_view y) const override {
-    return collation_.Compare(x, y);
+  void AppendSortKey(std::u16string_view folded, std::string& key) const override {
+    collation_.AppendSortKey(folded, key);
+  }
+  int QuickCompare(std::u16string_view x, std::u16string_view y) const override {
+    return collation_.QuickCompare(x, y);
   }
 
  private:

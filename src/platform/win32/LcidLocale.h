@@ -14,7 +14,7 @@ class LcidLocale final : public Locale {
   std::u16string AbbreviatedMonthName(int month) const override;
   std::u16string TimeSeparator() const override;
   DigitGrouping Grouping() const override;
-  int Compare(std::u16string_view x, std::u16string_view y) const override;
+  void AppendSortKey(std::u16string_view folded, std::string& key) const override;
 
  private:
   std::u16string Info(LCTYPE type) const;

@@ -1,5 +1,5 @@
-// Locale on Windows: month names, separators and grouping from GetLocaleInfoW, comparison by
-// CompareStringW, for the user's default locale.
+// Locale on Windows: month names, separators and grouping from GetLocaleInfoW, the order of
+// CompareStringW as LCMapStringW's sort keys, for the user's default locale.
 #include "win32/LcidLocale.h"
 
 #include <vector>
@@ -8,8 +8,7 @@ namespace quillmere::platform {
 namespace {
 
 const wchar_t* WideOf(std::u16string_view text) {
-  // CompareStringW refuses a null pointer even for an empty string.
-  return text.empty() ? L"" : reinterpret_cast<const wchar_t*>(text.data());
+  return reinterpret_cast<const wchar_t*>(text.data());
 }
 
 // LOCALE_SGROUPING lists the group sizes from the right; a final 0 repeats the last size:
@@ -50,11 +49,18 @@ DigitGrouping LcidLocale::Grouping() const {
   return GroupingOf(Info(LOCALE_STHOUSAND), Info(LOCALE_SGROUPING));
 }
 
-int LcidLocale::Compare(std::u16string_view x, std::u16string_view y) const {
-  // CSTR_LESS_THAN, CSTR_EQUAL and CSTR_GREATER_THAN are 1, 2 and 3.
-  return ::CompareStringW(lcid_, NORM_IGNORECASE, WideOf(x), static_cast<int>(x.size()), WideOf(y),
-                          static_cast<int>(y.size())) -
-         CSTR_EQUAL;
+void LcidLocale::AppendSortKey(std::u16string_view folded, std::string& key) const {
+  // LCMapStringW refuses an empty text; the empty key sorts it first, as it should.
+  if (folded.empty()) return;
+  // The order of CompareStringW with NORM_IGNORECASE, as bytes.
+  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  const int length = static_cast<int>(folded.size());
+  const int bytes = ::LCMapStringW(lcid_, kFlags, WideOf(folded), length, nullptr, 0);
+  if (bytes <= 0) return;
+  const std::size_t start = key.size();
+  key.resize(start + static_cast<std::size_t>(bytes));
+  ::LCMapStringW(lcid_, kFlags, WideOf(folded), length,
+                 reinterpret_cast<LPWSTR>(key.data() + start), bytes);
 }
 
 const Locale& UserLocale() {

@@ -1,0 +1,29 @@
+// The sort keys of a catalogue's paths, each built the first time a comparison needs it and
+// kept: most comparisons are decided without keys, and no key is built twice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/PackedTexts.h"
+#include "platform/Locale.h"
+
+namespace quillmere {
+
+class SortKeyCache {
+ public:
+  // The key of path k of paths (always the same paths), under the user's locale.
+  std::string_view KeyOf(const PathList& paths, std::int32_t k);
+
+ private:
+  // Keys in the order they were built; where each path's key is, or kNotBuilt.
+  static constexpr std::int32_t kNotBuilt = -1;
+  PackedTexts<char> keys_;
+  std::vector<std::int32_t> slots_;
+  std::string key_;
+  std::u16string folded_;
+};
+
+}  // namespace quillmere

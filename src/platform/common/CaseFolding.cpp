@@ -1,0 +1,115 @@
+// Simple case folding over the table made from the Unicode data at build time.
+#include "platform/CaseFolding.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quillmere::platform {
+
+namespace {
+
+struct Folding {
+  char32_t from;
+  char32_t to;
+};
+
+constexpr Folding kFoldings[] = {
+#include "CaseFoldingTable.inc"
+};
+
+constexpr char32_t kFirstSupplementary = 0x10000;
+
+// SameName counts on this: a folded text has as many code units as the text.
+constexpr bool KeepsEveryPlane() {
+  for (const Folding& f : kFoldings) {
+    if ((f.from < kFirstSupplementary) != (f.to < kFirstSupplementary)) return false;
+  }
+  return true;
+}
+static_assert(KeepsEveryPlane(), "a case folding that changes a character's UTF-16 length");
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Reads the code point at text[i] and moves i past it; a lone surrogate reads as itself.
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
+  const char16_t unit = text[i++];
+  if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
+    return kFirstSupplementary + ((char32_t{unit} - 0xD800) << 10) + (text[i++] - 0xDC00);
+  }
+  return unit;
+}
+
+// The UTF-16 units of c; returns how many (1 or 2).
+int EncodeUtf16(char32_t c, char16_t (&units)[2]) {
+  if (c < kFirstSupplementary) {
+    units[0] = static_cast<char16_t>(c);
+    return 1;
+  }
+  c -= kFirstSupplementary;
+  units[0] = static_cast<char16_t>(0xD800 + (c >> 10));
+  units[1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  return 2;
+}
+
+// The folded code units of a text, one at a time, without building the folded text.
+class FoldedUnits {
+ public:
+  explicit FoldedUnits(std::u16string_view text) : text_(text) {}
+
+  // False at the end.
+  bool Next(char16_t& unit) {
+    if (pendingAt_ == pendingCount_) {
+      if (next_ == text_.size()) return false;
+      pendingCount_ = EncodeUtf16(FoldCodePoint(NextCodePoint(text_, next_)), pending_);
+      pendingAt_ = 0;
+    }
+    unit = pending_[pendingAt_++];
+    return true;
+  }
+
+ private:
+  std::u16string_view text_;
+  std::size_t next_ = 0;
+  char16_t pending_[2] = {};
+  int pendingCount_ = 0;
+  int pendingAt_ = 0;
+};
+
+}  // namespace
+
+char32_t FoldCodePoint(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+  const auto found = std::lower_bound(std::begin(kFoldings), std::end(kFoldings), c,
+                                      [](const Folding& f, char32_t x) { return f.from < x; });
+  return found != std::end(kFoldings) && found->from == c ? found->to : c;
+}
+
+void FoldCase(std::u16string_view text, std::u16string& folded) {
+  folded.clear();
+  FoldedUnits units(text);
+  char16_t unit = 0;
+  while (units.Next(unit)) folded.push_back(unit);
+}
+
+int CompareFolded(std::u16string_view x, std::u16string_view y) {
+  // Units both share fold alike; a shared high surrogate may pair with what differs after it.
+  std::size_t shared = std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin();
+  if (shared > 0 && IsHighSurrogate(x[shared - 1])) --shared;
+  FoldedUnits xUnits(x.substr(shared));
+  FoldedUnits yUnits(y.substr(shared));
+  for (;;) {
+    char16_t xUnit = 0;
+    char16_t yUnit = 0;
+    const bool xMore = xUnits.Next(xUnit);
+    const bool yMore = yUnits.Next(yUnit);
+    if (!xMore || !yMore) return static_cast<int>(xMore) - static_cast<int>(yMore);
+    if (xUnit != yUnit) return xUnit < yUnit ? -1 : 1;
+  }
+}
+
+}  // namespace quillmere::platform
