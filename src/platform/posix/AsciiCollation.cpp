@@ -17,7 +17,7 @@ namespace quillmere::platform {
 namespace {
 
 constexpr bool IsPrintable(char16_t unit) {
-  return unit >= AsciiCollation::kFirst && unit <= AsciiCollation::kLast;
+  return AsciiCollation::IsPrintable(unit);
 }
 
 constexpr int Sign(int value) {
@@ -88,7 +88,6 @@ bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners) {
       joiners.add(text.char32At(i));
     }
   }
-  joiners.freeze();
   return true;
 }
 
@@ -126,36 +125,7 @@ bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ran
   return true;
 }
 
-bool ReordersScripts(const UCollator* collator) {
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t codes = ucol_getReorderCodes(collator, nullptr, 0, &status);
-  return codes != 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR);
-}
-
-using ElementsPointer = std::unique_ptr<UCollationElements, decltype(&ucol_closeElements)>;
-
-std::uint32_t LookUpFirstPrimary(const UCollator* collator, char16_t unit) {
-  UErrorCode status = U_ZERO_ERROR;
-  const ElementsPointer elements(ucol_openElements(collator, &unit, 1, &status),
-                                 &ucol_closeElements);
-  if (U_FAILURE(status)) return 0;
-  const int32_t element = ucol_next(elements.get(), &status);
-  if (U_FAILURE(status) || element == UCOL_NULLORDER) return 0;
-  return static_cast<std::uint32_t>(ucol_primaryOrder(element));
-}
-
-// Above any top 16 bits of a primary weight.
-constexpr std::uint32_t kNotLookedUp = 0xFFFF'FFFF;
-constexpr std::size_t kCodeUnits = 0x10000;
-
 }  // namespace
-
-AsciiCollation::AsciiCollation(const UCollator* collator, const Ranks& ranks,
-                               icu::UnicodeSet joiners)
-    : ranks_(ranks),
-      joiners_(std::move(joiners)),
-      collator_(ReordersScripts(collator) ? nullptr : collator),
-      firstPrimaries_(collator_ ? kCodeUnits : 0, kNotLookedUp) {}
 
 std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
   icu::UnicodeSet joiners;
@@ -167,32 +137,45 @@ std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
   return AsciiCollation(collator, ranks, std::move(joiners));
 }
 
-bool AsciiCollation::IsJoinerOrMark(char16_t unit) const {
-  // A surrogate may begin a combining mark outside the basic plane: left to the keys.
-  return U16_IS_SURROGATE(unit) ||
-         u_getIntPropertyValue(unit, UCHAR_LEAD_CANONICAL_COMBINING_CLASS) != 0 ||
-         joiners_.contains(unit);
+namespace {
+
+// Whether two characters that weigh the same at the primary level do at the secondary too:
+// printable ASCII of one rank (letter case is below the keys' levels).
+bool SameSecondary(std::u16string_view x, std::u16string_view y,
+                   const AsciiCollation::Ranks& ranks) {
+  return x.size() == 1 && y.size() == 1 && IsPrintable(x[0]) && IsPrintable(y[0]) &&
+         ranks[x[0] - AsciiCollation::kFirst] == ranks[y[0] - AsciiCollation::kFirst];
 }
 
-std::uint32_t AsciiCollation::FirstPrimary(char16_t unit) const {
-  if (collator_ == nullptr || U16_IS_SURROGATE(unit)) return 0;
-  std::uint32_t& primary = firstPrimaries_[unit];
-  if (primary == kNotLookedUp) primary = LookUpFirstPrimary(collator_, unit);
-  return primary;
-}
+}  // namespace
 
-int AsciiCollation::CompareFirstPrimaries(std::u16string_view x, std::u16string_view y,
-                                          std::size_t i) const {
-  if (!StartsElementAt(x, i) || !StartsElementAt(y, i) || !StartsElementAt(x, i + 1) ||
-      !StartsElementAt(y, i + 1)) {
-    return kUndecided;
+int AsciiCollation::CompareElementsFrom(std::u16string_view x, std::u16string_view y,
+                                        std::size_t i) const {
+  std::size_t xAt = i;
+  std::size_t yAt = i;
+  bool secondariesEqual = true;
+  while (xAt < x.size() && yAt < y.size()) {
+    const ElementWeights::Element xElement = elements_.At(x, xAt);
+    const ElementWeights::Element yElement = elements_.At(y, yAt);
+    if (xElement.length == 0 || yElement.length == 0) return kUndecided;
+    const std::u16string_view xText = x.substr(xAt, xElement.length);
+    const std::u16string_view yText = y.substr(yAt, yElement.length);
+    xAt += xElement.length;
+    yAt += yElement.length;
+    // The same character weighs the same on both sides, whatever its weights.
+    if (xText == yText) continue;
+    if (xElement.primary == 0 || yElement.primary == 0) return kUndecided;
+    if (xElement.primary != yElement.primary) return xElement.primary < yElement.primary ? -1 : 1;
+    // Equal top bits of a longer weight, or more weights to come: only the keys can tell.
+    if (!xElement.single || !yElement.single) return kUndecided;
+    secondariesEqual = secondariesEqual && SameSecondary(xText, yText, ranks_);
   }
-  // Everything before i weighs the same on both sides, so the first primary weights that
-  // differ decide; equal ones (an accent, a long weight) leave it to the keys.
-  const std::uint32_t xPrimary = FirstPrimary(x[i]);
-  const std::uint32_t yPrimary = FirstPrimary(y[i]);
-  if (xPrimary == 0 || yPrimary == 0 || xPrimary == yPrimary) return kUndecided;
-  return xPrimary < yPrimary ? -1 : 1;
+  if (xAt >= x.size() && yAt >= y.size()) return secondariesEqual ? 0 : kUndecided;
+  // One ran out of primary weights first: it is the smaller if the other has one more.
+  const bool xEnded = xAt >= x.size();
+  const ElementWeights::Element next = xEnded ? elements_.At(y, yAt) : elements_.At(x, xAt);
+  if (next.length == 0 || next.primary == 0) return kUndecided;
+  return xEnded ? -1 : 1;
 }
 
 int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
@@ -204,11 +187,8 @@ int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const 
   // From there to the decision every unit must be printable ASCII: each is then one collation
   // element, and equal ranks mean equal weights.
   for (std::size_t i = shared; i < common; ++i) {
-    if (x[i] == y[i]) {
-      if (!IsPrintable(x[i])) return kUndecided;
-      continue;
-    }
-    if (!IsPrintable(x[i]) || !IsPrintable(y[i])) return CompareFirstPrimaries(x, y, i);
+    if (!IsPrintable(x[i]) || !IsPrintable(y[i])) return CompareElementsFrom(x, y, i);
+    if (x[i] == y[i]) continue;
     const int difference = Rank(x[i]) - Rank(y[i]);
     if (difference != 0) {
       // Decided, unless what follows joins one of the two and changes its weight.
