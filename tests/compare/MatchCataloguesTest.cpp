@@ -29,7 +29,8 @@ DriveCatalogue Catalogue(const std::vector<FileRow>& files) {
     ++catalogue.LastIndex;
   }
   PrepareIndex(catalogue);
-  modSortStringPtr::QuickSortIndex(catalogue.Paths, catalogue.Order, 0, catalogue.LastIndex);
+  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
+                                   catalogue.LastIndex);
   return catalogue;
 }
 
@@ -147,6 +148,82 @@ TEST_F(MatchCataloguesTest, ClosingWindowStopsTheMatch) {
   bench.toolkit.OnDoEvents = [this] { bench.closing = true; };
   EXPECT_FALSE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
   EXPECT_EQ(catB.MatchState[0], Unvisited);
+}
+
+// Names that are the same name side by side on one drive (a case-sensitive file system):
+// every file of each drive is accounted for exactly once.
+struct SameNameCase {
+  const char* what;
+  std::vector<FileRow> a;
+  std::vector<FileRow> b;
+  std::vector<std::u16string_view> lines;
+  std::int64_t identical;
+  std::int64_t different;
+  std::int64_t onlyOnA;
+  std::int64_t onlyOnB;
+};
+
+TEST_F(MatchCataloguesTest, TheSameNameTwiceOnADriveIsPairedOneToOne) {
+  const SameNameCase kCases[] = {
+      {"identical copies of f and F",
+       {{u"\\f", 1, 1}, {u"\\F", 2, 2}},
+       {{u"\\F", 2, 2}, {u"\\f", 1, 1}},
+       {u"\tNo differences were detected."},
+       2,
+       0,
+       0,
+       0},
+      {"the name spelt alike is the partner, the other is only on A",
+       {{u"\\File.txt", 3, 1}, {u"\\file.txt", 4, 1}},
+       {{u"\\file.txt", 4, 1}},
+       {u"(Not on B) A:\\File.txt"},
+       1,
+       0,
+       1,
+       0},
+      {"what is spelt alike pairs first, the rest in code unit order",
+       {{u"\\AB", 1, 1}, {u"\\Ab", 2, 2}, {u"\\aB", 3, 3}},
+       {{u"\\ab", 9, 9}, {u"\\Ab", 2, 2}},
+       {u"(Different) \\ab", u"(Not on B) A:\\aB"},
+       1,
+       1,
+       1,
+       0},
+      {"more on the probe side than on the other",
+       {{u"\\x", 1, 1}, {u"\\X", 1, 1}, {u"\\only", 1, 1}},
+       {{u"\\X", 1, 1}, {u"\\y", 1, 1}, {u"\\z", 1, 1}},
+       {u"(Not on B) A:\\only", u"(Not on B) A:\\x", u"(Not on A) B:\\y", u"(Not on A) B:\\z"},
+       1,
+       0,
+       2,
+       3},
+      {"letters that fold alike but are spelt apart pair in code unit order",
+       {{u"\\\u212A", 1, 1}, {u"\\k", 1, 1}},
+       {{u"\\K", 1, 1}},
+       {u"(Not on B) A:\\\u212A"},
+       1,
+       0,
+       1,
+       0},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    counts = {};
+    std::string expected;
+    for (auto line : row.lines) expected += test::Utf16LeLine(line);
+    // Each row writes a report of its own.
+    platform::CloseFile(bench.output.ReportHandle);
+    Open(platform::OpenMode::CreateAlways);
+    EXPECT_EQ(Match(row.a, row.b), expected);
+    EXPECT_EQ(counts.IdenticalCount, row.identical);
+    EXPECT_EQ(counts.DifferentCount, row.different);
+    EXPECT_EQ(counts.OnlyOnACount, row.onlyOnA);
+    EXPECT_EQ(counts.OnlyOnBCount, row.onlyOnB);
+    EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnACount,
+              catA.LastIndex + 1);
+    EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnBCount,
+              catB.LastIndex + 1);
+  }
 }
 
 TEST_F(MatchCataloguesTest, SummaryGoesToLogReportAndStatusList) {
