@@ -29,7 +29,8 @@ bool IsDotEntry(std::u16string_view name) {
 std::u16string_view StoredName(std::u16string_view name, std::u16string& scratch) {
   if (name.find(platform::kPathSeparator) == std::u16string_view::npos) return name;
   scratch.assign(name);
-  std::replace(scratch.begin(), scratch.end(), platform::kPathSeparator, platform::kSeparatorInName);
+  std::replace(scratch.begin(), scratch.end(), platform::kPathSeparator,
+               platform::kSeparatorInName);
   return scratch;
 }
 

@@ -83,6 +83,7 @@ std::u16string NotOn(std::u16string_view missingFrom, std::u16string_view presen
 }
 
 }  // namespace
+
 bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_view a,
                      std::u16string_view b, std::u16string_view pairHeader, MatchCounts& counts,
                      const RunContext& context) {

@@ -53,9 +53,15 @@ void GroupPartners::Pair(const DriveCatalogue& probe, NameGroup probeGroup,
   }
   PositionsByCodeUnits(probe, probeGroup, probePositions_);
   PositionsByCodeUnits(other, otherGroup, otherPositions_);
+  PairSpeltAlike(probe, other);
+  // The rest pair one to one in code unit order; what the longer side has over stays alone.
+  const std::size_t paired = std::min(probeLeft_.size(), otherLeft_.size());
+  for (std::size_t n = 0; n < paired; ++n) partners_[probeLeft_[n] - first_] = otherLeft_[n];
+}
+
+void GroupPartners::PairSpeltAlike(const DriveCatalogue& probe, const DriveCatalogue& other) {
   probeLeft_.clear();
   otherLeft_.clear();
-  // Both lists ascend by code units, so one merge finds the names spelt alike on both sides.
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < probePositions_.size() && j < otherPositions_.size()) {
@@ -74,8 +80,6 @@ void GroupPartners::Pair(const DriveCatalogue& probe, NameGroup probeGroup,
   }
   probeLeft_.insert(probeLeft_.end(), probePositions_.begin() + i, probePositions_.end());
   for (; j < otherPositions_.size(); ++j) otherLeft_.push_back(other.Order[otherPositions_[j]]);
-  const std::size_t paired = std::min(probeLeft_.size(), otherLeft_.size());
-  for (std::size_t n = 0; n < paired; ++n) partners_[probeLeft_[n] - first_] = otherLeft_[n];
 }
 
 }  // namespace quillmere

@@ -42,6 +42,11 @@ class GroupPartners {
             NameGroup otherGroup);
 
  private:
+  // Pairs the names spelt alike on both sides (both position lists ascend by code units, so
+  // one merge finds them) and leaves the rest of each side, in order, in probeLeft_ and
+  // otherLeft_.
+  void PairSpeltAlike(const DriveCatalogue& probe, const DriveCatalogue& other);
+
   std::int32_t first_ = 0;
   std::vector<std::int32_t> partners_;
   // Scratch for the pairing of groups of more than one name: probe positions and their

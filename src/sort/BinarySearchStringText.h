@@ -9,6 +9,9 @@
 
 namespace quillmere::modBinarySearchStringText {
 
+// Plain texts compare by the platform's TextCompare; catalogue paths by their own overload.
+using platform::TextCompare;
+
 // What BinarySearchIndex returns when no entry equals the key.
 inline constexpr std::int32_t kNotFound = -1;
 
@@ -21,7 +24,6 @@ std::int32_t BinarySearchIndex(const Texts& texts, const std::vector<std::int32_
   std::int32_t lo = 0;
   while (hi >= lo) {
     const std::int32_t mid = lo + (hi - lo) / 2;
-    using platform::TextCompare;
     const int comparison = TextCompare(key, texts[order[mid]]);
     if (comparison == 0) return mid;
     if (comparison < 0) {

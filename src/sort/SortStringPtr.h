@@ -29,14 +29,18 @@ inline constexpr std::int32_t kNintherMinEntries = 41;
 template <class Texts>
 using TextArrayElement = decltype(std::declval<const Texts&>()[std::int32_t{}]);
 
+// A text that TextCompare orders.
+template <class Text>
+concept ComparableText = requires(const Text& text) {
+  { TextCompare(text, text) } -> std::same_as<int>;
+};
+
 // A texts container whose elements TextCompare orders, viewed in place: texts[k] gives a text,
-// a view or a SortableText that stays where it is, never a fresh string (whose view would
+// a view or a CataloguePath that stays where it is, never a fresh string (whose view would
 // dangle while it is in use).
 template <class Texts>
-concept TextArray = requires(TextArrayElement<Texts> text) {
-  { TextCompare(text, text) } -> std::same_as<int>;
-}
-&&!std::same_as<std::remove_cv_t<TextArrayElement<Texts>>, std::u16string>;
+concept TextArray = ComparableText<std::remove_cvref_t<TextArrayElement<Texts>>> &&
+    !std::same_as<std::remove_cv_t<TextArrayElement<Texts>>, std::u16string>;
 
 namespace detail {
 
