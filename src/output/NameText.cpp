@@ -16,14 +16,6 @@ constexpr std::size_t kUnitDigits = 4;
 constexpr std::size_t kByteDigits = 2;
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 bool IsControl(char16_t unit) {
   return (unit >= 0x01 && unit <= 0x1F) || unit == 0x7F;
 }
@@ -52,7 +44,8 @@ bool BeginsWithEscape(std::u16string_view text, std::u16string_view prefix, std:
 // "<" that would read as an escape is, so that each text can mean only one name.
 bool NeedsUnitEscape(std::u16string_view rest) {
   const char16_t unit = rest.front();
-  if (IsControl(unit) || IsHighSurrogate(unit) || IsLowSurrogate(unit)) return true;
+  if (IsControl(unit) || platform::IsHighSurrogate(unit) || platform::IsLowSurrogate(unit))
+    return true;
   return unit == u'<' && (BeginsWithEscape(rest, kUnitPrefix, kUnitDigits) ||
                           BeginsWithEscape(rest, kBytePrefix, kByteDigits));
 }
@@ -73,7 +66,8 @@ std::u16string EscapedName(std::u16string_view path) {
   out.reserve(path.size());
   for (std::size_t i = 0; i < path.size(); ++i) {
     const char16_t unit = path[i];
-    if (IsHighSurrogate(unit) && i + 1 < path.size() && IsLowSurrogate(path[i + 1])) {
+    if (platform::IsHighSurrogate(unit) && i + 1 < path.size() &&
+        platform::IsLowSurrogate(path[i + 1])) {
       out += path.substr(i, 2);
       ++i;
     } else if (unit == platform::kSeparatorInName) {

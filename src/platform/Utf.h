@@ -19,6 +19,21 @@ inline constexpr bool kLoneSurrogatesAreBytes = false;
 inline constexpr bool kLoneSurrogatesAreBytes = true;
 #endif
 
+inline constexpr char32_t kFirstSupplementary = 0x10000;
+
+inline constexpr bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline constexpr bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The code point at text[i], moving i past it; a lone surrogate reads as itself.
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
+
+// The UTF-16 units of c into units; returns how many (1 or 2).
+int EncodeUtf16(char32_t c, char16_t (&units)[2]);
+
 std::u16string FromUtf8(std::string_view bytes);
 // The same into out, whose storage is reused (for names converted by the million).
 void FromUtf8(std::string_view bytes, std::u16string& out);

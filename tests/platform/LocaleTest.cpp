@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <vector>
+
+#include "support/LookAlikeNames.h"
 
 namespace quillmere::platform {
 namespace {
@@ -107,32 +110,22 @@ TEST(TextCompareTest, IgnoresLetterCaseAndNothingElse) {
 // Width, kana, compatibility forms, ignorable and control characters, punctuation: all tell
 // two names apart, whatever the collation holds equal, in every locale.
 TEST(TextCompareTest, TellsApartWhatOnlyLooksAlike) {
-  constexpr std::u16string_view kPairs[][2] = {
-      {u"\u3042.txt", u"\u30A2.txt"},
-      {u"\uFF76.txt", u"\u30AB.txt"},
-      {u"x\u2460.txt", u"x1.txt"},
-      {u"\uFB01le.txt", u"file.txt"},
-      {u"\u2163.txt", u"IV.txt"},
-      {u"x\u00B2.txt", u"x2.txt"},
-      {u"ab", u"a\u00ADb"},
-      {u"/a\uFF0Fb", u"/a/b"},
-      {u"/c/\u0001d", u"/c\u0001/d"},
-      {u"Stra\u00DFe", u"STRASSE"},
-      {u"\u00E9", u"e\u0301"},
-      {u"/ab/c", u"/a/bc"},
-      {u"_", u"."},
-      {u"---", u".."},
-      {u"#", u"."},
-      {u"\xD800", u"\xDC00"},
-  };
+  std::vector<test::LookAlikePair> pairs(std::begin(test::kLookAlikePaths),
+                                         std::end(test::kLookAlikePaths));
+  // Control characters and punctuation that the Thai collation ignores.
+  pairs.insert(pairs.end(), {{u"/c/\u0001d", u"/c\u0001/d"},
+                             {u"_", u"."},
+                             {u"---", u".."},
+                             {u"#", u"."},
+                             {u"\xD800", u"\xDC00"}});
   for (const char* name : {"en-US", "de-DE", "th-TH", "ja-JP"}) {
     const auto locale = NamedLocale(name);
     ASSERT_NE(locale, nullptr) << name;
-    for (const auto& pair : kPairs) {
-      SCOPED_TRACE(testing::Message() << name << " row " << (&pair - kPairs));
-      EXPECT_NE(TextCompare(*locale, pair[0], pair[1]), 0);
-      EXPECT_EQ(Sign(TextCompare(*locale, pair[0], pair[1])),
-                -Sign(TextCompare(*locale, pair[1], pair[0])));
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(testing::Message() << name << " row " << (&pair - pairs.data()));
+      EXPECT_NE(TextCompare(*locale, pair.first, pair.second), 0);
+      EXPECT_EQ(Sign(TextCompare(*locale, pair.first, pair.second)),
+                -Sign(TextCompare(*locale, pair.second, pair.first)));
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "RunnerFixture.h"
 #include "platform/Utf.h"
+#include "support/LookAlikeNames.h"
 #include "support/Twins.h"
 
 namespace quillmere {
@@ -20,30 +21,12 @@ fs::path PathOf(std::u16string_view relative) {
 
 // Names that a collation holds equal, or that lead into different folders, each on one drive
 // only: two files that differ, never one identical file.
-struct LookAlikeCase {
-  std::u16string_view onFirst;
-  std::u16string_view onSecond;
-};
-
 TEST_F(NameMatchingTest, NamesThatOnlyLookAlikeAreDifferentFiles) {
-  constexpr LookAlikeCase kCases[] = {
-      {u"\u3042.txt", u"\u30A2.txt"},
-      {u"\uFF76.txt", u"\u30AB.txt"},
-      {u"x\u2460.txt", u"x1.txt"},
-      {u"\uFB01le.txt", u"file.txt"},
-      {u"\u2163.txt", u"IV.txt"},
-      {u"x\u00B2.txt", u"x2.txt"},
-      {u"ab", u"a\u00ADb"},
-      {u"a\uFF0Fb", u"a/b"},
-      {u"Stra\u00DFe.txt", u"STRASSE.txt"},
-      {u"caf\u00E9.txt", u"cafe\u0301.txt"},
-      {u"ab/c", u"a/bc"},
-  };
-  for (const auto& row : kCases) {
-    SCOPED_TRACE(platform::ToUtf8(row.onFirst) + " / " + platform::ToUtf8(row.onSecond));
+  for (const auto& row : test::kLookAlikePaths) {
+    SCOPED_TRACE(platform::ToUtf8(row.first) + " / " + platform::ToUtf8(row.second));
     const test::TempFolder a;
     const test::TempFolder b;
-    test::MakeTwins(a.Path() / PathOf(row.onFirst), b.Path() / PathOf(row.onSecond), "same");
+    test::MakeTwins(a.Path() / PathOf(row.first), b.Path() / PathOf(row.second), "same");
     EXPECT_EQ(Run({a.Text(), b.Text()}), 1) << err;
     EXPECT_NE(out.find("Files on drive A not on drive B = 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Files on drive B not on drive A = 1\n"), std::string::npos) << out;

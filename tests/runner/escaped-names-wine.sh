@@ -4,15 +4,7 @@
 # well-formed UTF-16 with one escaped line per outcome and none forged.
 #   $1  quillmere-compare.exe
 #   $2  the script that runs one Windows executable under Wine
-set -u
-compare=$1 run=$2
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-escaped-names.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-fail() {
-  echo "FAILED: $*" >&2
-  failed=1
-}
+. "$(dirname "$0")/wine-fixture.sh"
 
 # Wine lists a name with CR LF but opens no folder by a path that holds one: the folder is
 # an error line, the file (one name, "\" included) a line of the report.

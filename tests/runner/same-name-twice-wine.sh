@@ -4,15 +4,7 @@
 # spelt alike and report the other as on its drive only, every file counted once.
 #   $1  quillmere-compare.exe
 #   $2  the script that runs one Windows executable under Wine
-set -u
-compare=$1 run=$2
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-same-name.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-fail() {
-  echo "FAILED: $*" >&2
-  failed=1
-}
+. "$(dirname "$0")/wine-fixture.sh"
 
 mkdir -p "$scratch/a/sub" "$scratch/b/sub"
 printf abc >"$scratch/a/File.txt"

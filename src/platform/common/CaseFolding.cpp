@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/Utf.h"
+
 namespace quillmere::platform {
 
 namespace {
@@ -17,8 +19,6 @@ constexpr Folding kFoldings[] = {
 #include "CaseFoldingTable.inc"
 };
 
-constexpr char32_t kFirstSupplementary = 0x10000;
-
 // SameName counts on this: a folded text has as many code units as the text.
 constexpr bool KeepsEveryPlane() {
   for (const Folding& f : kFoldings) {
@@ -27,34 +27,6 @@ constexpr bool KeepsEveryPlane() {
   return true;
 }
 static_assert(KeepsEveryPlane(), "a case folding that changes a character's UTF-16 length");
-
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// Reads the code point at text[i] and moves i past it; a lone surrogate reads as itself.
-char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
-  const char16_t unit = text[i++];
-  if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
-    return kFirstSupplementary + ((char32_t{unit} - 0xD800) << 10) + (text[i++] - 0xDC00);
-  }
-  return unit;
-}
-
-// The UTF-16 units of c; returns how many (1 or 2).
-int EncodeUtf16(char32_t c, char16_t (&units)[2]) {
-  if (c < kFirstSupplementary) {
-    units[0] = static_cast<char16_t>(c);
-    return 1;
-  }
-  c -= kFirstSupplementary;
-  units[0] = static_cast<char16_t>(0xD800 + (c >> 10));
-  units[1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  return 2;
-}
 
 // The folded code units of a text, one at a time, without building the folded text.
 class FoldedUnits {

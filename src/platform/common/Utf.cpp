@@ -41,13 +41,8 @@ std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& cp) {
 }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
-  if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
-  } else {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-  }
+  char16_t units[2];
+  out.append(units, static_cast<std::size_t>(EncodeUtf16(cp, units)));
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -69,6 +64,25 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 }  // namespace
+
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
+  const char16_t unit = text[i++];
+  if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
+    return kFirstSupplementary + ((char32_t{unit} - 0xD800) << 10) + (text[i++] - 0xDC00);
+  }
+  return unit;
+}
+
+int EncodeUtf16(char32_t c, char16_t (&units)[2]) {
+  if (c < kFirstSupplementary) {
+    units[0] = static_cast<char16_t>(c);
+    return 1;
+  }
+  c -= kFirstSupplementary;
+  units[0] = static_cast<char16_t>(0xD800 + (c >> 10));
+  units[1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  return 2;
+}
 
 std::u16string FromUtf8(std::string_view bytes) {
   std::u16string out;
@@ -96,19 +110,13 @@ void FromUtf8(std::string_view bytes, std::u16string& out) {
 std::string ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    const bool high = u >= 0xD800 && u <= 0xDBFF;
-    const bool low = u >= 0xDC00 && u <= 0xDFFF;
-    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
-    } else if (low && u >= kByteSurrogateBase + 0x80 && u <= kByteSurrogateBase + 0xFF) {
-      out.push_back(static_cast<char>(u - kByteSurrogateBase));
-    } else if (high || low) {
-      AppendUtf8(out, kReplacement);
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = NextCodePoint(text, i);
+    const bool loneSurrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    if (loneSurrogate && cp >= kByteSurrogateBase + 0x80u && cp <= kByteSurrogateBase + 0xFFu) {
+      out.push_back(static_cast<char>(cp - kByteSurrogateBase));
     } else {
-      AppendUtf8(out, u);
+      AppendUtf8(out, loneSurrogate ? kReplacement : cp);
     }
   }
   return out;
