@@ -17,8 +17,14 @@ std::vector<std::u16string> CommandLineArguments(int argc, char** argv);
 // The version check of start-up: Windows 2000 or later; always true elsewhere.
 bool OperatingSystemSupported();
 
-// One line (text + line break) to standard output or standard error, as UTF-8.
-void PrintLine(std::u16string_view text);
-void PrintErrorLine(std::u16string_view text);
+// Readies the standard streams of a command-line program: a write to a pipe whose reader has
+// gone fails (rather than ending the program), and a stream that was closed keeps its number,
+// so that no file opened later takes its place.
+void PrepareStandardStreams();
+
+// One line (text + the OS's line break) to standard output or standard error, as UTF-8, in
+// one write as it happens. False (error saved) when it could not be written whole.
+bool PrintLine(std::u16string_view text);
+bool PrintErrorLine(std::u16string_view text);
 
 }  // namespace quillmere::platform

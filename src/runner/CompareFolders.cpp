@@ -1,7 +1,8 @@
 // The command-line comparison of two folders, as drives A and B.
 #include "runner/CompareFolders.h"
 
-#include <filesystem>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,62 +13,91 @@
 #include "output/NameText.h"
 #include "output/Output.h"
 #include "output/TextOutput.h"
-#include "platform/DriveMap.h"
 #include "platform/Locale.h"
 #include "platform/Process.h"
+#include "platform/SystemError.h"
 #include "platform/headless/HeadlessToolkit.h"
+#include "runner/CommandLine.h"
+#include "runner/Console.h"
+#include "runner/FolderDrive.h"
 
 namespace quillmere {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kNoDifferences = 0;
 constexpr int kDifferences = 1;
 constexpr int kTrouble = 2;
 
 int Fail(std::u16string_view message) {
-  platform::PrintErrorLine(u"quillmere-compare: " + std::u16string(message));
+  PrintError(message);
   return kTrouble;
 }
 
-// Checks the two arguments and maps them to drives A and B; an empty text when they serve.
-std::u16string MapFolders(const std::vector<std::u16string>& args) {
-  if (args.size() != 2) return u"usage: quillmere-compare FIRST SECOND (two folders)";
-  std::error_code error;
-  for (const auto& arg : args) {
-    if (!fs::is_directory(fs::path(arg), error)) return u"not a folder: " + EscapedName(arg);
+int Refuse(std::u16string_view problem) {
+  PrintError(problem);
+  platform::PrintErrorLine(UsageLine());
+  platform::PrintErrorLine(u"Try '" + std::u16string(kProgramName) +
+                           u" --help' for more information.");
+  return kTrouble;
+}
+
+int PrintAll(const std::vector<std::u16string>& lines) {
+  Console console;
+  for (const std::u16string& line : lines) console.Print(line);
+  return console.OutputFailed() ? kTrouble : kNoDifferences;
+}
+
+// Why the two folders cannot stand as drives A and B; empty when they can.
+std::u16string FolderProblem(const CommandLine& line, const FolderDrive& a, const FolderDrive& b) {
+  const FolderDrive* drives[] = {&a, &b};
+  for (std::size_t i = 0; i < line.folders.size(); ++i) {
+    const platform::HeldFolder& folder = drives[i]->Folder();
+    if (!folder.IsOpen()) {
+      return EscapedName(line.folders[i]) + u": " + FormatApiError(folder.Error());
+    }
   }
-  if (fs::equivalent(fs::path(args[0]), fs::path(args[1]), error)) {
-    return u"the same folder twice: " + EscapedName(args[0]);
-  }
-  const char16_t letters[] = {u'A', u'B'};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    fs::path folder = fs::absolute(fs::path(args[i]), error).lexically_normal();
-    if (!folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();
-    platform::MapDrive(letters[i], folder.u16string());
+  if (a.Folder().SameFolderAs(b.Folder())) {
+    return u"the same folder twice: " + EscapedName(line.folders[0]);
   }
   return u"";
 }
 
-int Outcome(const PairResult& result, const Output& output) {
-  if (result.Outcome != PairOutcome::Compared) return kTrouble;
+// Validates and compares A with B as the window compares one row, a runtime failure trapped
+// and shown as the window shows it. The counts when the pair was compared to its end.
+std::optional<MatchCounts> ComparedPair(const Stopwatch& run, const RunContext& context) {
+  try {
+    if (ValidatePair(u"A", u"B", context.toolkit)) return std::nullopt;
+    const PairResult result = ComparePair(u"A", u"B", run, context);
+    if (result.Outcome != PairOutcome::Compared) return std::nullopt;
+    return result.Counts;
+  } catch (...) {
+    const RuntimeFailure failure = RuntimeFailureOf(std::current_exception());
+    // No system call failed: the message carries no system text.
+    platform::SaveError(0);
+    ShowRuntimeError(failure, context.toolkit, *context.toolkit.Controls().btnByeBye);
+    return std::nullopt;
+  }
+}
+
+int Outcome(const std::optional<MatchCounts>& counts, const Output& output,
+            const Console& console) {
+  if (!counts) return kTrouble;
   if (output.ReportWriteFailed()) return Fail(u"the report could not be written completely");
   if (output.LogWriteFailed()) return Fail(u"the log could not be written completely");
   if (output.ApiErrorCount() > 0) return Fail(u"some files or folders could not be read");
-  return result.Counts.NoDifferences ? kNoDifferences : kDifferences;
+  // Why standard output failed is told already.
+  if (console.OutputFailed()) return kTrouble;
+  return counts->NoDifferences ? kNoDifferences : kDifferences;
 }
 
-}  // namespace
-
-int CompareFolders(const std::vector<std::u16string>& args) {
-  if (const std::u16string problem = MapFolders(args); !problem.empty()) return Fail(problem);
-
+// Compares the folders mapped to A and B.
+int CompareDrives() {
+  Console console;
   platform::HeadlessToolkit toolkit;
-  toolkit.OnStatusLine = [](std::u16string_view line) { platform::PrintLine(line); };
+  toolkit.OnStatusLine = [&console](std::u16string_view line) { console.Print(line); };
   toolkit.OnMessage = [](std::u16string_view prompt, platform::MessageIcon, std::u16string_view) {
-    platform::PrintErrorLine(prompt);
+    PrintError(MessageLine(prompt, platform::SavedError()));
   };
   platform::Clock& clock = platform::SystemClock();
   Output output(*toolkit.Controls().lstStatus, clock, platform::UserLocale());
@@ -78,13 +108,34 @@ int CompareFolders(const std::vector<std::u16string>& args) {
   const bool closing = false;
   const RunContext context{output, toolkit, scratch, clock, CalibrateStopwatch(clock), closing};
   Stopwatch run = context.StartStopwatch();
-  PairResult result{PairOutcome::ReportNotCreated, {}};
-  if (!ValidatePair(u"A", u"B", toolkit)) result = ComparePair(u"A", u"B", run, context);
-  if (result.Outcome == PairOutcome::Compared) {
+  const std::optional<MatchCounts> counts = ComparedPair(run, context);
+  if (counts) {
     output.LogAndShow(output.Timestamp() + u": Finished" + output.Milliseconds(run.ElapsedMs()));
   }
   CloseTextFile(output.LogHandle);
-  return Outcome(result, output);
+  return Outcome(counts, output, console);
+}
+
+}  // namespace
+
+int CompareFolders(const std::vector<std::u16string>& args) {
+  const CommandLine line = ParseCommandLine(args);
+  switch (line.request) {
+    case Request::Help:
+      return PrintAll(HelpLines());
+    case Request::Version:
+      return PrintAll({VersionLine()});
+    case Request::Usage:
+      return Refuse(line.problem);
+    case Request::Compare:
+      break;
+  }
+  const FolderDrive a(u'A', line.folders[0]);
+  const FolderDrive b(u'B', line.folders[1]);
+  if (const std::u16string problem = FolderProblem(line, a, b); !problem.empty()) {
+    return Fail(problem);
+  }
+  return CompareDrives();
 }
 
 }  // namespace quillmere

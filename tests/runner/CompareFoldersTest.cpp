@@ -2,7 +2,11 @@
 #include <filesystem>
 
 #include "RunnerFixture.h"
+#include "output/ErrorReport.h"
+#include "platform/HeldFolder.h"
 #include "platform/Path.h"
+#include "platform/SystemError.h"
+#include "platform/TextFile.h"
 #include "platform/Utf.h"
 #include "support/Twins.h"
 
@@ -66,24 +70,30 @@ TEST_F(CompareFoldersTest, DifferencesExitOneWithTheReport) {
   EXPECT_NE(WithoutTimestamps(out).find(": Preparing to compare "), std::string::npos);
 }
 
-TEST_F(CompareFoldersTest, BadArgumentsExitTwoWithAReason) {
-  const fs::path file = first.Write("plain.txt", "");
+// What the system says of a folder it cannot open, as the runner says it.
+std::string FolderError(const std::u16string& folder) {
+  const platform::HeldFolder held(folder);
+  EXPECT_NE(held.Error(), 0);
+  return platform::ToUtf8(FormatApiError(held.Error()));
+}
+
+TEST_F(CompareFoldersTest, FoldersThatCannotBeComparedExitTwoWithTheSystemsReason) {
+  const std::u16string file = first.Write("plain.txt", "").u16string();
+  const std::u16string missing = (second.Path() / "missing").u16string();
   struct Row {
     std::vector<std::u16string> args;
-    const char* reason;
+    std::string error;
   };
   const Row rows[] = {
-      {{}, "usage"},
-      {{first.Text()}, "usage"},
-      {{first.Text(), second.Text(), work.Text()}, "usage"},
-      {{file.u16string(), second.Text()}, "not a folder"},
-      {{first.Text(), (second.Path() / "missing").u16string()}, "not a folder"},
-      {{first.Text(), first.Text()}, "the same folder twice"},
+      {{file, second.Text()}, platform::ToUtf8(file) + ": " + FolderError(file)},
+      {{first.Text(), missing}, platform::ToUtf8(missing) + ": " + FolderError(missing)},
+      {{first.Text(), first.Text()}, "the same folder twice: " + platform::ToUtf8(first.Text())},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.reason);
+    SCOPED_TRACE(row.error);
     EXPECT_EQ(Run(row.args), 2);
-    EXPECT_NE(err.find(row.reason), std::string::npos) << err;
+    EXPECT_EQ(err, "quillmere-compare: " + row.error + "\n");
+    EXPECT_EQ(out, "");
     EXPECT_FALSE(fs::exists(ReportFile()));
   }
 }
@@ -91,15 +101,18 @@ TEST_F(CompareFoldersTest, BadArgumentsExitTwoWithAReason) {
 TEST_F(CompareFoldersTest, ArgumentIsEchoedOnOneLine) {
   const std::u16string missing = second.Text() + platform::kPathSeparator + u"gone\r\n\tx";
   EXPECT_EQ(Run({first.Text(), missing}), 2);
-  EXPECT_EQ(err, "quillmere-compare: not a folder: " + platform::ToUtf8(second.Text()) +
+  EXPECT_EQ(err, "quillmere-compare: " + platform::ToUtf8(second.Text()) +
                      static_cast<char>(platform::kPathSeparator) +
-                     "gone<U+000D><U+000A><U+0009>x\n");
+                     "gone<U+000D><U+000A><U+0009>x: " + FolderError(missing) + "\n");
 }
 
-TEST_F(CompareFoldersTest, ReportThatCannotBeCreatedExitsTwo) {
-  fs::create_directory(work.Path() / "Attributes-A-B.txt");
+// The window's box sets the name apart in a paragraph of its own; standard error has one line.
+TEST_F(CompareFoldersTest, ReportThatCannotBeCreatedExitsTwoWithTheSystemsReason) {
+  fs::create_directory(ReportFile());
+  platform::OpenForWriting(u"Attributes-A-B.txt", platform::OpenMode::CreateAlways);
+  const std::string reason = platform::ToUtf8(FormatApiError(platform::SavedError()));
   EXPECT_EQ(Run({first.Text(), second.Text()}), 2);
-  EXPECT_NE(err.find("Could not create \r\n\r\nAttributes-A-B.txt"), std::string::npos) << err;
+  EXPECT_EQ(err, "quillmere-compare: Could not create: Attributes-A-B.txt: " + reason + "\n");
 }
 
 }  // namespace

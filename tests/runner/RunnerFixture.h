@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Utf16File.h"
 #include "platform/DriveMap.h"
 #include "runner/CompareFolders.h"
 #include "support/TempFolder.h"
@@ -37,15 +38,7 @@ class RunnerFixture : public ::testing::Test {
   std::filesystem::path ReportFile() const { return work.Path() / "Attributes-A-B.txt"; }
 
   // The report's text after its byte-order mark, unit for unit.
-  std::u16string ReportText() const {
-    const std::string bytes = ReadBytes(ReportFile());
-    std::u16string text;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           static_cast<unsigned char>(bytes[i + 1]) << 8));
-    }
-    return text;
-  }
+  std::u16string ReportText() const { return Utf16Text(ReadBytes(ReportFile())); }
 
   TempFolder work, first, second;
   std::string out, err;

@@ -1,32 +1,27 @@
-// Lines to standard output and standard error, as UTF-8, through the C streams (so that a
-// test can capture them on every OS).
-#include <cerrno>
-#include <cstdio>
-#include <string>
-
+// Lines to standard output and standard error as UTF-8, each in one write, unbuffered, so
+// that a line is out as soon as it is printed and a failed write is known at once.
+#include "common/StandardStream.h"
 #include "platform/Process.h"
-#include "platform/SystemError.h"
 #include "platform/Utf.h"
 
 namespace quillmere::platform {
 
 namespace {
 
-void WriteLine(std::FILE* stream, std::u16string_view text) {
-  const std::string line = ToUtf8(text) + '\n';
-  const bool written = std::fwrite(line.data(), 1, line.size(), stream) == line.size();
-  SaveError(written ? 0 : errno);
+bool WriteLine(StandardStream stream, std::u16string_view text) {
+  std::string line = ToUtf8(text);
+  line += kStandardLineBreak;
+  return WriteStandardStream(stream, line);
 }
 
 }  // namespace
 
-void PrintLine(std::u16string_view text) {
-  WriteLine(stdout, text);
+bool PrintLine(std::u16string_view text) {
+  return WriteLine(StandardStream::Output, text);
 }
 
-void PrintErrorLine(std::u16string_view text) {
-  WriteLine(stderr, text);
-  std::fflush(stderr);
+bool PrintErrorLine(std::u16string_view text) {
+  return WriteLine(StandardStream::Error, text);
 }
 
 }  // namespace quillmere::platform

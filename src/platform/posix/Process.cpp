@@ -2,10 +2,13 @@
 // and its standard streams.
 #include "platform/Process.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
+#include "common/StandardStream.h"
 #include "platform/SystemError.h"
 #include "platform/Utf.h"
 
@@ -34,7 +37,38 @@ std::string ExecutablePath() {
   }
 }
 
+// Gives the standard stream fd, when it is closed, a stand-in that no write can reach
+// (/dev/null, read-only): writes to it still fail (EBADF), and no file takes its number.
+void KeepClosedStreamClosed(int fd) {
+  if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return;
+  // The lowest free number: fd itself, as the streams before it are open by now.
+  ::open("/dev/null", O_RDONLY);
+}
+
 }  // namespace
+
+const std::string_view kStandardLineBreak = "\n";
+
+void PrepareStandardStreams() {
+  ::signal(SIGPIPE, SIG_IGN);
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) KeepClosedStreamClosed(fd);
+  SaveError(0);
+}
+
+bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
+  const int fd = stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written == -1 && errno == EINTR) continue;
+    if (written == -1) {
+      SaveError(errno);
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  SaveError(0);
+  return true;
+}
 
 std::u16string ExecutableFolder() {
   const std::string path = ExecutablePath();

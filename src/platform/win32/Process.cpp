@@ -6,6 +6,11 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <io.h>
+
+#include <cstdio>
+
+#include "common/StandardStream.h"
 #include "win32/SaveOutcome.h"
 
 namespace quillmere::platform {
@@ -55,6 +60,29 @@ std::vector<std::u16string> CommandLineArguments(int, char**) {
     ::LocalFree(words);
   }
   return arguments;
+}
+
+const std::string_view kStandardLineBreak = "\r\n";
+
+// A write to a pipe whose reader has gone fails without a signal, and files are opened as
+// handles, which never take a standard stream's place: nothing to do.
+void PrepareStandardStreams() {
+  SaveError(0);
+}
+
+bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
+  // The handle behind the C runtime's descriptor, so that redirecting the descriptor (as a
+  // test does) redirects these lines too. A closed stream has none, and WriteFile refuses it.
+  const HANDLE handle = reinterpret_cast<HANDLE>(
+      ::_get_osfhandle(::_fileno(stream == StandardStream::Output ? stdout : stderr)));
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const BOOL wrote =
+        ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (!SaveOutcome(wrote && written > 0)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
 }
 
 bool OperatingSystemSupported() {

@@ -1,0 +1,82 @@
+// The command line of quillmere-compare: --help, --version, "--", and what is refused, with
+// usage on standard error and exit code 2.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RunnerFixture.h"
+#include "platform/Utf.h"
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+using CommandLineTest = test::RunnerFixture;
+
+constexpr char kUsage[] =
+    "Usage: quillmere-compare [OPTION]... FIRST SECOND\n"
+    "Try 'quillmere-compare --help' for more information.\n";
+
+TEST_F(CommandLineTest, HelpAndVersionPrintOnStandardOutputAndExitZero) {
+  const std::string version = std::string("quillmere-compare ") + QUILLMERE_VERSION + "\n";
+  struct Row {
+    std::vector<std::u16string> args;
+    std::string printedStart;
+  };
+  const Row rows[] = {
+      {{u"--help"}, "Usage: quillmere-compare [OPTION]... FIRST SECOND\nCompares the files of"},
+      {{u"--version"}, version},
+      {{u"--vers"}, version},
+      // Options may follow the folders, and the first one decides.
+      {{first.Text(), second.Text(), u"--version", u"--bogus"}, version},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(platform::ToUtf8(row.args.back()));
+    EXPECT_EQ(Run(row.args), 0);
+    EXPECT_EQ(out.substr(0, row.printedStart.size()), row.printedStart);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(fs::exists(ReportFile()));
+  }
+  Run({u"--help"});
+  EXPECT_NE(out.find("\n      --version  output version information and exit\n"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\nExit status is 0 if no differences were detected"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, WrongOptionsAndFolderCountsPrintUsageAndExitTwo) {
+  struct Row {
+    std::vector<std::u16string> args;
+    std::string problem;
+  };
+  const std::u16string a = first.Text();
+  const std::u16string b = second.Text();
+  const Row rows[] = {
+      {{u"--bogus", a, b}, "invalid option: --bogus"},
+      {{a, b, u"-x"}, "invalid option: -x"},
+      {{u"--help=now"}, "invalid option: --help=now"},
+      {{u"--bad\r\nline", a, b}, "invalid option: --bad<U+000D><U+000A>line"},
+      {{}, "expected two folders, got 0"},
+      {{a}, "expected two folders, got 1"},
+      {{a, b, work.Text()}, "expected two folders, got 3"},
+      {{u"--", a, b, u"--help"}, "expected two folders, got 3"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.problem);
+    EXPECT_EQ(Run(row.args), 2);
+    EXPECT_EQ(err, "quillmere-compare: " + row.problem + "\n" + kUsage);
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(fs::exists(ReportFile()));
+  }
+}
+
+TEST_F(CommandLineTest, DoubleDashEndsTheOptions) {
+  fs::create_directory(work.Path() / "-x");
+  fs::create_directory(work.Path() / "--help");
+  EXPECT_EQ(Run({u"--", u"-x", u"--help"}), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_NE(out.find("Files processed on drive A = 0\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace quillmere
