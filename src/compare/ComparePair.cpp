@@ -5,6 +5,7 @@
 #include "compare/DriveRoot.h"
 #include "compare/VolumeDescription.h"
 #include "output/TextOutput.h"
+#include "platform/SystemError.h"
 
 namespace quillmere {
 
@@ -23,11 +24,18 @@ class ReportCloser {
   Output& output_;
 };
 
+// Why the report could not be created, where the name alone would leave the user guessing: a
+// link placed under its name, perhaps by someone else, is never written through.
+std::u16string RefusalReason() {
+  if (platform::SavedError() != platform::kSymbolicLinkError) return u"";
+  return u"\r\n\r\nIt is a symbolic link; a report is never written through one.";
+}
+
 bool CreateReport(const std::u16string& name, const RunContext& context) {
   Output& output = context.output;
   output.ReportHandle = platform::OpenForWriting(name, platform::OpenMode::CreateAlways);
   if (output.ReportHandle == platform::kNoFile) {
-    context.toolkit.ShowMessage(u"Could not create \r\n\r\n" + name,
+    context.toolkit.ShowMessage(u"Could not create \r\n\r\n" + name + RefusalReason(),
                                 platform::MessageIcon::Information, kWindowTitle);
     return false;
   }

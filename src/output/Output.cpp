@@ -8,8 +8,11 @@ namespace quillmere {
 
 namespace {
 
-void WriteTracked(platform::FileHandle file, std::u16string_view text, bool& failed) {
-  if (file != platform::kNoFile && !WriteLine(file, text)) failed = true;
+using LineWriter = bool (*)(platform::FileHandle, std::u16string_view);
+
+void WriteTracked(LineWriter write, platform::FileHandle file, std::u16string_view text,
+                  bool& failed) {
+  if (file != platform::kNoFile && !write(file, text)) failed = true;
 }
 
 }  // namespace
@@ -52,11 +55,12 @@ void Output::BeginReport() {
 }
 
 void Output::WriteLog(std::u16string_view text) {
-  WriteTracked(LogHandle, text, logWriteFailed_);
+  // Other runs may be appending to the log at the same time.
+  WriteTracked(AppendLine, LogHandle, text, logWriteFailed_);
 }
 
 void Output::WriteReport(std::u16string_view text) {
-  WriteTracked(ReportHandle, text, reportWriteFailed_);
+  WriteTracked(WriteLine, ReportHandle, text, reportWriteFailed_);
 }
 
 void Output::LogAndShow(std::u16string_view text) {

@@ -16,9 +16,13 @@ inline constexpr char16_t kWindowTitle[] = u"Orwend's Quillmere";
 // Writes the byte-order mark that opens a new text file.
 bool WriteByteOrderMark(platform::FileHandle file);
 
-// Appends text + CR LF in one write. True when the whole line was written; kNoFile writes
-// nothing and answers false.
+// Writes text + CR LF in one write at the current position, as a report is written. True when
+// the whole line was written; kNoFile writes nothing and answers false.
 bool WriteLine(platform::FileHandle file, std::u16string_view text);
+
+// Appends text + CR LF to the end of a file that other processes append to as well, as the log
+// is, so that the line stays whole. The same answers as WriteLine.
+bool AppendLine(platform::FileHandle file, std::u16string_view text);
 
 // Flushes and closes file if it is open; it reads kNoFile afterwards, so a second call
 // closes nothing.
@@ -27,8 +31,9 @@ void CloseTextFile(platform::FileHandle& file);
 // The log's path: programFolder, the separator, "QuillmereLog.txt".
 std::u16string LogFilePath(const std::u16string& programFolder);
 
-// Opens (or creates) the log in programFolder for appending. On failure the user is told
-// which file could not be created, and kNoFile comes back.
+// Opens (or creates) the log in programFolder for appending, shared with every other run that
+// logs there; an empty log gets its byte-order mark. On failure the user is told which file
+// could not be created, and kNoFile comes back.
 platform::FileHandle OpenLog(const std::u16string& programFolder, platform::Toolkit& toolkit);
 
 }  // namespace quillmere

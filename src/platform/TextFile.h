@@ -1,5 +1,6 @@
-// Writable files as the OS offers them: open, write, seek to the end, flush, close, and
-// whether a path exists. Paths are the program's own (drive-letter paths are resolved here).
+// Writable files as the OS offers them: a report held by one writer, a log shared by many,
+// writing, seeking to the end, flushing and closing. Paths are the program's own (drive-letter
+// paths are resolved here).
 #pragma once
 
 #include <cstddef>
@@ -13,21 +14,35 @@ using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
 enum class OpenMode {
-  CreateAlways,  // a new, empty file; an existing one is replaced
-  OpenAlways,    // the existing file as it is, or a new one
+  // A new, empty file held by this handle alone until it is closed: refused while another
+  // handle holds it, and never opened through a symbolic link or as anything but a plain file.
+  CreateAlways,
+  // The existing file as it is, or a new one, shared with every other handle opened so;
+  // written with AppendBytes.
+  OpenAlways,
 };
 
-// Opens path for writing, shared with no other handle. kNoFile on failure.
+// Opens path for writing. kNoFile on failure.
 FileHandle OpenForWriting(const std::u16string& path, OpenMode mode);
 
-// Writes the n bytes at the current position in one call. True only when all of them were
-// written; kNoFile fails without any effect.
+// The error OpenForWriting saves when a file to create is a symbolic link.
+extern const std::int32_t kSymbolicLinkError;
+
+// Writes the n bytes at the current position. True only when all of them were written;
+// kNoFile fails without any effect.
 bool WriteBytes(FileHandle file, const void* bytes, std::size_t n);
+
+// Writes the n bytes at the end of file as one piece: of all the handles, in any process, that
+// append to the file this way, only one writes at a time.
+bool AppendBytes(FileHandle file, const void* bytes, std::size_t n);
+
+// Appends the n bytes only if the file is empty, checked and written as one piece with the
+// appends above: of several handles that open a new file at once, exactly one writes them, and
+// first. False only when a write failed.
+bool WriteIfEmpty(FileHandle file, const void* bytes, std::size_t n);
 
 bool SeekToEnd(FileHandle file);
 bool FlushFile(FileHandle file);
 void CloseFile(FileHandle file);
-
-bool PathExists(const std::u16string& path);
 
 }  // namespace quillmere::platform

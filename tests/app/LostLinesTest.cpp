@@ -1,4 +1,7 @@
 // Lines that cannot be written are not lost in silence: /dev/full stands for a full disk.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <filesystem>
 
 #include "WindowFixture.h"
@@ -25,7 +28,9 @@ class LostLines : public test::WindowFixture {
 };
 
 TEST_F(LostLines, FullDiskUnderTheReportIsNamedAndTheRunGoesOn) {
-  fs::create_symlink("/dev/full", work.Path() / "Attributes-P-Q.txt");
+  // A device of its own, as the report is never written through a link.
+  const auto report = work.Path() / "Attributes-P-Q.txt";
+  ASSERT_EQ(::mknod(report.c_str(), S_IFCHR | 0600, ::makedev(1, 7)), 0);
   Start();
   ChooseTwoPairs();
   Click(toolkit.Controls().btnRunMe);

@@ -1,8 +1,11 @@
-// Writable files on a real temporary folder: the two open modes, exact bytes, appending,
-// failures, and drive-letter paths.
+// Writable files on a real temporary folder: the two open modes, a report held by one handle,
+// exact bytes, appending from several handles, failures, and drive-letter paths.
 #include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "platform/DriveMap.h"
 #include "platform/Path.h"
@@ -39,6 +42,22 @@ TEST_F(TextFileTest, CreateAlwaysReplacesAnExistingFile) {
   EXPECT_EQ(ReadBytes(written), "new");
 }
 
+TEST_F(TextFileTest, CreateAlwaysIsRefusedWhileAnotherHandleHoldsTheFile) {
+  const FileHandle held = OpenForWriting(file_, OpenMode::CreateAlways);
+  ASSERT_NE(held, kNoFile);
+  ASSERT_TRUE(WriteText(held, "kept"));
+
+  EXPECT_EQ(OpenForWriting(file_, OpenMode::CreateAlways), kNoFile);
+  EXPECT_NE(SavedError(), 0);
+
+  CloseFile(held);
+  EXPECT_EQ(ReadBytes(temp_.Path() / "report.txt"), "kept");
+  const FileHandle reopened = OpenForWriting(file_, OpenMode::CreateAlways);
+  EXPECT_NE(reopened, kNoFile);
+  CloseFile(reopened);
+  EXPECT_EQ(ReadBytes(temp_.Path() / "report.txt"), "");
+}
+
 TEST_F(TextFileTest, OpenAlwaysKeepsTheContentAndSeekToEndAppendsAfterTheLastByte) {
   const auto written = temp_.Write("report.txt", "first line\r\n");
   const FileHandle file = OpenForWriting(file_, OpenMode::OpenAlways);
@@ -52,13 +71,42 @@ TEST_F(TextFileTest, OpenAlwaysKeepsTheContentAndSeekToEndAppendsAfterTheLastByt
   EXPECT_EQ(ReadBytes(written), "first line\r\nsecond");
 }
 
-TEST_F(TextFileTest, OpenAlwaysWithoutSeekWritesOverTheStart) {
-  const auto written = temp_.Write("report.txt", "abcdef");
-  const FileHandle file = OpenForWriting(file_, OpenMode::OpenAlways);
-  ASSERT_NE(file, kNoFile);
-  EXPECT_TRUE(WriteText(file, "XY"));
-  CloseFile(file);
-  EXPECT_EQ(ReadBytes(written), "XYcdef");
+TEST_F(TextFileTest, HandlesAppendingInTurnNeverWriteOverEachOther) {
+  // Two handles on one file, as two processes sharing a log have.
+  const auto written = temp_.Write("report.txt", "0");
+  const FileHandle first = OpenForWriting(file_, OpenMode::OpenAlways);
+  const FileHandle second = OpenForWriting(file_, OpenMode::OpenAlways);
+  ASSERT_NE(first, kNoFile);
+  ASSERT_NE(second, kNoFile);
+  for (const std::string_view piece : {"a1", "b1", "a2", "b2"}) {
+    EXPECT_TRUE(AppendBytes(piece[0] == 'a' ? first : second, piece.data(), piece.size()));
+    EXPECT_EQ(SavedError(), 0);
+  }
+  CloseFile(first);
+  CloseFile(second);
+  EXPECT_EQ(ReadBytes(written), "0a1b1a2b2");
+}
+
+TEST_F(TextFileTest, WriteIfEmptyWritesOnlyIntoAnEmptyFileAndOnlyOnce) {
+  struct Row {
+    const char* before;
+    std::string after;
+  };
+  const Row rows[] = {{"", "mark"}, {"x", "x"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.before);
+    const auto written = temp_.Write("report.txt", row.before);
+    const FileHandle first = OpenForWriting(file_, OpenMode::OpenAlways);
+    const FileHandle second = OpenForWriting(file_, OpenMode::OpenAlways);
+    ASSERT_NE(first, kNoFile);
+    ASSERT_NE(second, kNoFile);
+    EXPECT_TRUE(WriteIfEmpty(first, "mark", 4));
+    EXPECT_TRUE(WriteIfEmpty(second, "mark", 4));
+    EXPECT_TRUE(AppendBytes(second, "!", 1));
+    CloseFile(first);
+    CloseFile(second);
+    EXPECT_EQ(ReadBytes(written), row.after + "!");
+  }
 }
 
 TEST_F(TextFileTest, BothModesCreateAMissingFile) {
@@ -69,7 +117,6 @@ TEST_F(TextFileTest, BothModesCreateAMissingFile) {
     const FileHandle file = OpenForWriting(name, mode);
     ASSERT_NE(file, kNoFile);
     CloseFile(file);
-    EXPECT_TRUE(PathExists(name));
     EXPECT_EQ(ReadBytes(temp_.Path() / "new.txt"), "");
   }
 }
@@ -89,11 +136,19 @@ TEST_F(TextFileTest, WriteBytesWritesEveryByteExactly) {
 }
 
 TEST_F(TextFileTest, WritingToNoFileFailsWithAnError) {
-  for (const std::string_view bytes : {"lost line", ""}) {
-    SCOPED_TRACE(bytes.size());
-    SaveError(0);
-    EXPECT_FALSE(WriteText(kNoFile, bytes));
-    EXPECT_NE(SavedError(), 0);
+  struct Row {
+    const char* writer;
+    bool (*write)(FileHandle, const void*, std::size_t);
+  };
+  const Row rows[] = {
+      {"WriteBytes", WriteBytes}, {"AppendBytes", AppendBytes}, {"WriteIfEmpty", WriteIfEmpty}};
+  for (const Row& row : rows) {
+    for (const std::string_view bytes : {"lost line", ""}) {
+      SCOPED_TRACE(std::string(row.writer) + " of " + std::to_string(bytes.size()) + " bytes");
+      SaveError(0);
+      EXPECT_FALSE(row.write(kNoFile, bytes.data(), bytes.size()));
+      EXPECT_NE(SavedError(), 0);
+    }
   }
 }
 
@@ -104,17 +159,7 @@ TEST_F(TextFileTest, OpeningInAMissingFolderFails) {
     EXPECT_EQ(OpenForWriting(Join(Join(temp_.Text(), u"missing"), u"report.txt"), mode), kNoFile);
     EXPECT_NE(SavedError(), 0);
   }
-  EXPECT_FALSE(PathExists(Join(temp_.Text(), u"missing")));
-}
-
-TEST_F(TextFileTest, PathExistsTellsFilesAndFoldersFromMissingPaths) {
-  temp_.Write("here.txt", "x");
-  temp_.MakeFolder("folder");
-  EXPECT_TRUE(PathExists(Join(temp_.Text(), u"here.txt")));
-  EXPECT_EQ(SavedError(), 0);
-  EXPECT_TRUE(PathExists(Join(temp_.Text(), u"folder")));
-  EXPECT_FALSE(PathExists(Join(temp_.Text(), u"gone.txt")));
-  EXPECT_NE(SavedError(), 0);
+  EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "missing"));
 }
 
 // Maps a letter to a folder for the life of the object.
@@ -134,12 +179,10 @@ class MappedDrive {
 TEST_F(TextFileTest, DriveLetterPathLeadsIntoTheMappedFolder) {
   const MappedDrive drive(u'Q', temp_.Text());
   const std::u16string onDrive = Join(u"Q:", u"QuillmereLog.txt");
-  EXPECT_FALSE(PathExists(onDrive));
   const FileHandle file = OpenForWriting(onDrive, OpenMode::OpenAlways);
   ASSERT_NE(file, kNoFile);
-  EXPECT_TRUE(WriteText(file, "\xFF\xFE"));
+  EXPECT_TRUE(AppendBytes(file, "\xFF\xFE", 2));
   CloseFile(file);
-  EXPECT_TRUE(PathExists(onDrive));
   EXPECT_EQ(ReadBytes(temp_.Path() / "QuillmereLog.txt"), "\xFF\xFE");
 }
 

@@ -1,9 +1,14 @@
-// Writable files on Windows: kernel32 file handles behind FileHandle.
+// Writable files on Windows: kernel32 file handles behind FileHandle. A report is held by
+// sharing it with no one; appends share a lock byte.
 #include "platform/TextFile.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
-#include <shlwapi.h>
+#include <winioctl.h>
+
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/SystemError.h"
 #include "win32/NativePath.h"
@@ -13,27 +18,109 @@ namespace quillmere::platform {
 
 namespace {
 
+// ERROR_STOPPED_ON_SYMLINK, which mingw-w64's headers lack.
+constexpr DWORD kStoppedOnSymlink = 681;
+
+// The byte the appends lock, far beyond any end of file: Windows enforces locks on reads and
+// writes, so a lock on the text itself would shut out anyone reading the log meanwhile.
+constexpr DWORD kAppendLockHigh = 0x7FFFFFFF;
+constexpr DWORD kAppendLockLow = 0xFFFFFFFE;
+
 // INVALID_HANDLE_VALUE is -1, so kNoFile and a failed open are the same value.
 HANDLE ToHandle(FileHandle file) {
   return reinterpret_cast<HANDLE>(file);
 }
 
+// -1 is also the pseudo-handle of the current process: it must never reach a file call.
+bool IsNoFile(FileHandle file) {
+  if (file == kNoFile) SaveError(ERROR_INVALID_HANDLE);
+  return file == kNoFile;
+}
+
+HANDLE Open(const std::wstring& name, DWORD share, DWORD disposition, DWORD flags) {
+  return ::CreateFileW(name.c_str(), GENERIC_WRITE, share, nullptr, disposition,
+                       FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+}
+
+// Closes file, which is not to be used after all, leaving error as the open's last error.
+HANDLE Refuse(HANDLE file, DWORD error) {
+  ::CloseHandle(file);
+  ::SetLastError(error);
+  return INVALID_HANDLE_VALUE;
+}
+
+// The reparse tag of an open file, 0 when it is a plain file.
+DWORD ReparseTag(HANDLE file) {
+  std::vector<unsigned char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+  DWORD size = 0;
+  if (!::DeviceIoControl(file, FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                         static_cast<DWORD>(data.size()), &size, nullptr)) {
+    return 0;
+  }
+  DWORD tag = 0;
+  std::memcpy(&tag, data.data(), sizeof tag);
+  return tag;
+}
+
+// The entry itself, never what a link there points at, shared with no one; emptied only once
+// it is known to be no link.
+HANDLE CreateHeld(const std::wstring& name) {
+  const HANDLE file = Open(name, 0, OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT);
+  if (file == INVALID_HANDLE_VALUE) return file;
+  const DWORD tag = ReparseTag(file);
+  if (tag == 0) return ::SetEndOfFile(file) ? file : Refuse(file, ::GetLastError());
+  if (IsReparseTagNameSurrogate(tag)) return Refuse(file, kStoppedOnSymlink);
+  // Another kind of reparse point (a cloud placeholder, a deduplicated file) is opened through
+  // the filter that serves it.
+  ::CloseHandle(file);
+  return Open(name, 0, CREATE_ALWAYS, 0);
+}
+
+OVERLAPPED AppendLockByte() {
+  OVERLAPPED where{};
+  where.Offset = kAppendLockLow;
+  where.OffsetHigh = kAppendLockHigh;
+  return where;
+}
+
+// Runs write while holding the appends' lock; write's answer, or false without the lock.
+template <typename Write>
+bool WithAppendLock(FileHandle file, Write write) {
+  if (IsNoFile(file)) return false;
+  OVERLAPPED where = AppendLockByte();
+  if (!SaveOutcome(::LockFileEx(ToHandle(file), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where))) {
+    return false;
+  }
+  const bool written = write();
+  // Dropping a lock that is held cannot fail; write's outcome stays the saved one.
+  where = AppendLockByte();
+  ::UnlockFileEx(ToHandle(file), 0, 1, 0, &where);
+  return written;
+}
+
+std::optional<LONGLONG> EndOffset(FileHandle file) {
+  LARGE_INTEGER end{};
+  if (!SaveOutcome(::SetFilePointerEx(ToHandle(file), LARGE_INTEGER{}, &end, FILE_END))) {
+    return std::nullopt;
+  }
+  return end.QuadPart;
+}
+
 }  // namespace
 
+const std::int32_t kSymbolicLinkError = kStoppedOnSymlink;
+
 FileHandle OpenForWriting(const std::u16string& path, OpenMode mode) {
-  const DWORD disposition = mode == OpenMode::CreateAlways ? CREATE_ALWAYS : OPEN_ALWAYS;
-  const HANDLE file = ::CreateFileW(NativePath(path).c_str(), GENERIC_WRITE, 0, nullptr,
-                                    disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::wstring name = NativePath(path);
+  const HANDLE file = mode == OpenMode::CreateAlways
+                          ? CreateHeld(name)
+                          : Open(name, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS, 0);
   SaveOutcome(file != INVALID_HANDLE_VALUE);
   return reinterpret_cast<FileHandle>(file);
 }
 
 bool WriteBytes(FileHandle file, const void* bytes, std::size_t n) {
-  // -1 is also the pseudo-handle of the current process: never hand it to WriteFile.
-  if (file == kNoFile) {
-    SaveError(ERROR_INVALID_HANDLE);
-    return false;
-  }
+  if (IsNoFile(file)) return false;
   // More than one call can take (4 GiB) cannot be written whole: the count check fails then.
   DWORD written = 0;
   const bool succeeded =
@@ -41,11 +128,21 @@ bool WriteBytes(FileHandle file, const void* bytes, std::size_t n) {
   return SaveOutcome(succeeded) && written == n;
 }
 
+// The system's own append is not enough: under Wine, a write to the end of a file that several
+// processes extend lands where this process last saw the end.
+bool AppendBytes(FileHandle file, const void* bytes, std::size_t n) {
+  return WithAppendLock(file, [&] { return EndOffset(file) && WriteBytes(file, bytes, n); });
+}
+
+bool WriteIfEmpty(FileHandle file, const void* bytes, std::size_t n) {
+  return WithAppendLock(file, [&] {
+    const std::optional<LONGLONG> end = EndOffset(file);
+    return end && (*end != 0 || WriteBytes(file, bytes, n));
+  });
+}
+
 bool SeekToEnd(FileHandle file) {
-  // INVALID_SET_FILE_POINTER is also a valid low part; only the error value tells them apart.
-  ::SetLastError(NO_ERROR);
-  const DWORD position = ::SetFilePointer(ToHandle(file), 0, nullptr, FILE_END);
-  return SaveOutcome(position != INVALID_SET_FILE_POINTER || ::GetLastError() == NO_ERROR);
+  return EndOffset(file).has_value();
 }
 
 bool FlushFile(FileHandle file) {
@@ -54,10 +151,6 @@ bool FlushFile(FileHandle file) {
 
 void CloseFile(FileHandle file) {
   SaveOutcome(::CloseHandle(ToHandle(file)));
-}
-
-bool PathExists(const std::u16string& path) {
-  return SaveOutcome(::PathFileExistsW(NativePath(path).c_str()));
 }
 
 }  // namespace quillmere::platform
