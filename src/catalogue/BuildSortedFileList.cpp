@@ -16,8 +16,8 @@ void ShowFileCounter(const RunContext& context, bool visible) {
 
 }  // namespace
 
-bool BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
-                         DriveCatalogue& catalogue, const RunContext& context) {
+WalkOutcome BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
+                                DriveCatalogue& catalogue, const RunContext& context) {
   Output& output = context.output;
   const std::u16string drive(letter);
   Stopwatch stopwatch = context.StartStopwatch();
@@ -28,8 +28,10 @@ bool BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
 
   ShowFileCounter(context, true);
   catalogue.LastIndex = -1;
-  if (!ListFilesRecursive(root, catalogue, context)) return false;
+  const WalkOutcome walk = ListFilesRecursive(root, catalogue, context);
+  if (walk == WalkOutcome::Cancelled) return walk;
   ShowFileCounter(context, false);
+  if (walk == WalkOutcome::DriveGone) return walk;
 
   PrepareIndex(catalogue);
 
@@ -44,7 +46,7 @@ bool BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
                                    catalogue.LastIndex);
   output.LogAndShow(output.Timestamp() + u": Finished sorting list of files on drive " + drive +
                     output.Milliseconds(stopwatch.ElapsedMs()));
-  return true;
+  return WalkOutcome::Walked;
 }
 
 }  // namespace quillmere

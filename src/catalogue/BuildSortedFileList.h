@@ -5,13 +5,15 @@
 #include <string>
 
 #include "catalogue/DriveCatalogue.h"
+#include "catalogue/ListFilesRecursive.h"
 #include "catalogue/RunContext.h"
 
 namespace quillmere {
 
 // root is the drive root (letter, ":" and the separator), letter the drive letter of the
-// messages. False when the window closed during the walk.
-bool BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
-                         DriveCatalogue& catalogue, const RunContext& context);
+// messages. Anything but Walked is the walk's own outcome: the catalogue is left unsorted,
+// without the messages that follow the walk.
+WalkOutcome BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
+                                DriveCatalogue& catalogue, const RunContext& context);
 
 }  // namespace quillmere

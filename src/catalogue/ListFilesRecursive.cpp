@@ -8,6 +8,7 @@
 #include "output/ErrorReport.h"
 #include "platform/Path.h"
 #include "platform/SystemError.h"
+#include "platform/Volumes.h"
 
 namespace quillmere {
 
@@ -114,17 +115,33 @@ class SearchCloser {
   WalkScratch& scratch_;
 };
 
+// The drive root every path of a walk begins with: its letter, ":" and the separator.
+std::u16string DriveRootOf(const std::u16string& path) {
+  return path.substr(0, 3);
+}
+
+// A folder whose listing failed. Where the drive itself is gone (its root no longer leads to
+// it), that explains every failure and nothing is reported; otherwise the folder is reported,
+// so it does not pass for an empty one.
+WalkOutcome ListingFailed(const std::u16string& folder, const RunContext& context) {
+  const std::int32_t error = platform::SavedError();
+  if (!platform::DiskAccessible(DriveRootOf(folder))) return WalkOutcome::DriveGone;
+  platform::SaveError(error);
+  ReportApiError(context.output, folder);
+  return WalkOutcome::Walked;
+}
+
 // Lists one folder: files into the catalogue, subfolder names into subfolders in the order
-// found. False when the window closed during a yield.
-bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
-                std::vector<std::u16string>& subfolders, const RunContext& context) {
+// found. Walked when the walk can go on.
+WalkOutcome ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
+                       std::vector<std::u16string>& subfolders, const RunContext& context) {
   WalkScratch& scratch = context.scratch;
   FindRecord& record = scratch.Record;
   SearchResult result =
       platform::OpenDirectorySearch(folder + kAllEntries, scratch.FindHandle, record);
   const SearchCloser closer(scratch);
   while (result == SearchResult::Entry) {
-    if (!context.YieldToWindow()) return false;
+    if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
     if (!IsDotEntry(record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
         AddSubfolder(record.FileName, subfolders, context, folder);
@@ -134,9 +151,9 @@ bool ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
     }
     result = platform::NextDirectoryEntry(scratch.FindHandle, record);
   }
-  // A folder that cannot be listed, wholly or in part, must not pass for an empty one.
-  if (result == SearchResult::Failed) ReportApiError(context.output, folder);
-  return true;
+  // Failed covers a listing cut short as well as one that never began.
+  if (result == SearchResult::Failed) return ListingFailed(folder, context);
+  return WalkOutcome::Walked;
 }
 
 }  // namespace
@@ -147,21 +164,22 @@ void CloseSearch(WalkScratch& scratch) {
   scratch.FindHandle = platform::kNoSearch;
 }
 
-bool ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
-                        const RunContext& context) {
+WalkOutcome ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
+                               const RunContext& context) {
   std::vector<std::u16string> pending{searchRoot};
   std::vector<std::u16string> subfolders;
   while (!pending.empty()) {
     const std::u16string folder = std::move(pending.back());
     pending.pop_back();
     subfolders.clear();
-    if (!ListFolder(folder, catalogue, subfolders, context)) return false;
+    const WalkOutcome listed = ListFolder(folder, catalogue, subfolders, context);
+    if (listed != WalkOutcome::Walked) return listed;
     // Pushed in reverse, so the first subfolder found is walked next, as recursion would.
     for (auto name = subfolders.rbegin(); name != subfolders.rend(); ++name) {
       pending.push_back(folder + *name + platform::kPathSeparator);
     }
   }
-  return true;
+  return WalkOutcome::Walked;
 }
 
 }  // namespace quillmere

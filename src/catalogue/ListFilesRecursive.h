@@ -8,12 +8,19 @@
 
 namespace quillmere {
 
+enum class WalkOutcome {
+  Walked,     // every folder was listed or reported
+  DriveGone,  // a listing failed because the drive is gone; nothing was reported for it
+  Cancelled,  // the window closed during a yield
+};
+
 // Appends every file below searchRoot (a letter, ":", a path ending in the separator) to the
 // catalogue, depth-first: a directory's files in listing order, then each subdirectory's whole
-// tree in listing order. A directory that cannot be listed is reported and skipped. Yields
-// once per entry; false when the window closed meanwhile (the walk stops at once).
-bool ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
-                        const RunContext& context);
+// tree in listing order. A directory that cannot be listed is reported and skipped, unless
+// the drive itself cannot be accessed any more: then the walk stops. Yields once per entry;
+// the walk stops at once when the window closed meanwhile.
+WalkOutcome ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
+                               const RunContext& context);
 
 // Closes the walk's open search, if any, and marks it closed.
 void CloseSearch(WalkScratch& scratch);

@@ -1,8 +1,12 @@
 // One pair: report file, volume descriptions, both catalogues, matching, timings, counts.
 #include "compare/ComparePair.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "catalogue/BuildSortedFileList.h"
 #include "compare/DriveRoot.h"
+#include "compare/ValidatePair.h"
 #include "compare/VolumeDescription.h"
 #include "output/TextOutput.h"
 #include "platform/SystemError.h"
@@ -43,6 +47,24 @@ bool CreateReport(const std::u16string& name, const RunContext& context) {
   return true;
 }
 
+// Both drives' catalogues, A first. A drive that went away during its walk ends the pair with
+// its message, as a drive gone before the pair's turn would.
+PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u16string_view b,
+                            DriveCatalogue& catB, const RunContext& context) {
+  for (const auto& [letter, catalogue] : {std::pair{a, &catA}, std::pair{b, &catB}}) {
+    switch (BuildSortedFileList(DriveRoot(letter), letter, *catalogue, context)) {
+      case WalkOutcome::Walked:
+        break;
+      case WalkOutcome::DriveGone:
+        context.output.LogAndShow(NoMediaMessage(letter));
+        return PairOutcome::DriveGone;
+      case WalkOutcome::Cancelled:
+        return PairOutcome::Cancelled;
+    }
+  }
+  return PairOutcome::Compared;
+}
+
 }  // namespace
 
 std::u16string ReportFileName(std::u16string_view a, std::u16string_view b) {
@@ -68,11 +90,8 @@ PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopw
   context.scratch.OffsetFromUtc = platform::CurrentUtcOffset();
   DriveCatalogue catA;
   DriveCatalogue catB;
-  if (!BuildSortedFileList(rootA, a, catA, context) ||
-      !BuildSortedFileList(rootB, b, catB, context)) {
-    result.Outcome = PairOutcome::Cancelled;
-    return result;
-  }
+  result.Outcome = BuildCatalogues(a, catA, b, catB, context);
+  if (result.Outcome != PairOutcome::Compared) return result;
   const std::u16string driveA(a);
   const std::u16string driveB(b);
   Stopwatch matching = context.StartStopwatch();

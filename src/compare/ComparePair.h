@@ -13,6 +13,7 @@ namespace quillmere {
 enum class PairOutcome {
   Compared,
   ReportNotCreated,  // the user has been told; the run ends
+  DriveGone,         // a drive went away during its walk: the pair ends with no outcome
   Cancelled,         // the window closed during a yield
 };
 

@@ -19,6 +19,10 @@ bool Refuse(platform::Toolkit& toolkit, const std::u16string& message) {
 
 }  // namespace
 
+std::u16string NoMediaMessage(std::u16string_view letter) {
+  return std::u16string(letter) + u": Could not access media.";
+}
+
 bool ValidatePair(std::u16string_view first, std::u16string_view second,
                   platform::Toolkit& toolkit) {
   const std::u16string a(first);
@@ -33,10 +37,8 @@ bool ValidatePair(std::u16string_view first, std::u16string_view second,
   }
   if (platform::TextCompare(a, b) == 0) return Refuse(toolkit, u"Specify two different drives.");
   // The disk query only tests that the medium can be read; its figures do not matter.
-  if (!platform::DiskAccessible(DriveRoot(a)))
-    return Refuse(toolkit, a + u": Could not access media.");
-  if (!platform::DiskAccessible(DriveRoot(b)))
-    return Refuse(toolkit, b + u": Could not access media.");
+  if (!platform::DiskAccessible(DriveRoot(a))) return Refuse(toolkit, NoMediaMessage(a));
+  if (!platform::DiskAccessible(DriveRoot(b))) return Refuse(toolkit, NoMediaMessage(b));
   return false;
 }
 

@@ -4,15 +4,28 @@
 // the headless runner and the tests map folders of their own.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/Volumes.h"
+
 namespace quillmere::platform {
 
-// Maps letter (A..Z) to folder; an empty folder removes the mapping.
+// Maps letter (A..Z) to folder and records the volume it leads to now; an empty folder
+// removes the mapping. The saved error is left as it was.
 void MapDrive(char16_t letter, std::u16string folder);
 void UnmapAllDrives();
 std::optional<std::u16string> MappedFolder(char16_t letter);
+
+// The volume recorded when letter was mapped; nullopt when it is not mapped or its volume
+// could not be reached then.
+std::optional<VolumeIdentity> MappedVolume(char16_t letter);
+
+// Whether the letter root begins with still leads to the volume recorded when it was mapped,
+// or none was recorded (0 is saved then). When it does not, the error of reaching the volume
+// is saved, or changedError when another volume stands there.
+bool LeadsToMappedVolume(const std::u16string& root, std::int32_t changedError);
 
 // The drives are the system's own from now on: on Windows its drive letters (nothing to do),
 // on Linux its mounted file systems, read again at every LogicalDriveMask().

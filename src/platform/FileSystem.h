@@ -46,7 +46,8 @@ struct FindRecord {
   std::uint32_t SizeLow = 0;
   std::u16string FileName;  // cut before its first NUL
   // Nonzero when the entry was listed but its size and times could not be read: the error
-  // that stopped it (also saved). The other fields then hold nothing read from the file system.
+  // that stopped it (also saved). The other fields then hold nothing read from the file system
+  // but the directory attribute, where the listing itself marked the entry as a folder.
   std::int32_t MetadataError = 0;
 };
 

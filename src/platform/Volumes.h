@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quillmere::platform {
@@ -23,7 +24,22 @@ enum DriveType : std::uint32_t {
 // name is a letter and ":" ("C:").
 std::uint32_t DriveTypeOf(const std::u16string& name);
 
-// root is a letter, ":" and the separator. True when the drive's medium can be accessed.
+// What tells the volume behind a drive root from another that takes its place there: on Linux
+// the device and the mount of the root folder, on Windows the volume's serial number.
+struct VolumeIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Mount = 0;
+
+  friend bool operator==(const VolumeIdentity&, const VolumeIdentity&) = default;
+};
+
+// The volume behind root (a letter, ":" and the separator) now; nullopt (error saved) when it
+// cannot be reached.
+std::optional<VolumeIdentity> IdentifyVolume(const std::u16string& root);
+
+// root is a letter, ":" and the separator. True when the drive's medium can be accessed and,
+// for a mapped letter, is still the volume it led to when it was mapped (see MappedVolume):
+// a drive unmounted since, or another one in its place, cannot be accessed.
 bool DiskAccessible(const std::u16string& root);
 
 struct VolumeInformation {

@@ -12,7 +12,7 @@ namespace {
 using BuildSortedFileListTest = test::CatalogueFixture;
 
 TEST_F(BuildSortedFileListTest, EmptyDriveGivesTheFourMessagesAndEmptyArrays) {
-  ASSERT_TRUE(BuildSortedFileList(Root(), u"Q", catalogue, bench.context));
+  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   EXPECT_EQ(catalogue.LastIndex, -1);
   EXPECT_TRUE(catalogue.Order.empty());
   EXPECT_TRUE(catalogue.MatchState.empty());
@@ -31,7 +31,7 @@ TEST_F(BuildSortedFileListTest, OrderListsEveryPathOnceInAscendingOrder) {
   for (const char* name : {"b.txt", "A.txt", "c/Z.txt", "c/y.txt", "B2.txt", "a/x.txt"}) {
     drive.Write(name, "");
   }
-  ASSERT_TRUE(BuildSortedFileList(Root(), u"Q", catalogue, bench.context));
+  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   ASSERT_EQ(catalogue.LastIndex, 5);
   EXPECT_EQ(std::set<std::int32_t>(catalogue.Order.begin(), catalogue.Order.end()).size(), 6u);
   for (std::int32_t k = 0; k + 1 <= catalogue.LastIndex; ++k) {
@@ -49,7 +49,7 @@ TEST_F(BuildSortedFileListTest, FileCounterIsShownOnlyDuringTheWalk) {
   bench.toolkit.OnDoEvents = [&] {
     shownDuringWalk = controls.lblFileCount->Visible() && controls.txtFileCount->Visible();
   };
-  ASSERT_TRUE(BuildSortedFileList(Root(), u"Q", catalogue, bench.context));
+  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   EXPECT_TRUE(shownDuringWalk);
   EXPECT_FALSE(controls.lblFileCount->Visible());
   EXPECT_FALSE(controls.txtFileCount->Visible());

@@ -34,7 +34,10 @@ class CatalogueFixture : public ::testing::Test {
     return path;
   }
 
-  bool Walk() { return ListFilesRecursive(Root(), catalogue, bench.context); }
+  // Whether the walk went to its end.
+  bool Walk() {
+    return ListFilesRecursive(Root(), catalogue, bench.context) == WalkOutcome::Walked;
+  }
 
   // RelativePath -> position in the catalogue.
   std::map<std::u16string, std::int32_t> Positions() const {

@@ -111,7 +111,7 @@ TEST_F(ListFilesRecursiveTest, YieldsOncePerEntryAndStopsWhenTheWindowCloses) {
 
   DriveCatalogue another;
   bench.toolkit.OnDoEvents = [this] { bench.closing = true; };
-  EXPECT_FALSE(ListFilesRecursive(Root(), another, bench.context));
+  EXPECT_EQ(ListFilesRecursive(Root(), another, bench.context), WalkOutcome::Cancelled);
   EXPECT_EQ(another.LastIndex, -1);
   EXPECT_EQ(bench.scratch.FindHandle, platform::kNoSearch);
 }

@@ -2,21 +2,18 @@
 // entries whose metadata cannot be read, unmapped letters, times far from 1970, and the offset
 // from UTC under named zones.
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <functional>
-#include <optional>
 
 #include "BrokenDownCheck.h"
 #include "MappedDriveTest.h"
+#include "support/ChildProcess.h"
 #include "support/FarTimes.h"
 #include "support/TimeZone.h"
 
@@ -78,38 +75,17 @@ TEST_F(FileSystemLinuxTest, SymbolicLinkIsListedAsItselfAndNeverFollowed) {
   EXPECT_EQ(dangling->SizeLow, std::string_view("nowhere").size());
 }
 
-constexpr int kNoNamespace = 77;
-
-// Runs check in a child process that has a mount namespace of its own, where it may mount
-// without touching this system; nullopt when the system offers no such namespace.
-std::optional<bool> InOwnMountNamespace(const std::function<bool()>& check) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool own = ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWNS) == 0;
-    // Keep every mount made here from spreading back to the parent's namespace.
-    if (!own || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-      ::_exit(kNoNamespace);
-    }
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  if (child == -1 || ::waitpid(child, &status, 0) != child) return std::nullopt;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoNamespace) return std::nullopt;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(FileSystemLinuxTest, FoldersWhereAnotherMountBeginsAreLeftOut) {
   temp_.Write("plain/file.txt", "");
   const fs::path otherFileSystem = temp_.MakeFolder("tmpfs");
   const fs::path bound = temp_.MakeFolder("bound");
   const fs::path source = temp_.MakeFolder("plain");
 
-  const auto outcome = InOwnMountNamespace([&] {
+  const auto outcome = test::InChildProcess(test::EnterOwnMountNamespace, [&] {
     const bool mounted = ::mount("none", otherFileSystem.c_str(), "tmpfs", 0, nullptr) == 0 &&
                          ::mount(source.c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) == 0;
     EXPECT_TRUE(mounted) << std::strerror(errno);
     EXPECT_EQ(SortedNames(ListAll(PatternFor(u""))), std::vector<std::u16string>{u"plain"});
-    return !::testing::Test::HasFailure();
   });
   if (!outcome) GTEST_SKIP() << "no mount namespace can be made here";
   EXPECT_TRUE(*outcome);
@@ -169,6 +145,43 @@ TEST_F(FileSystemLinuxTest, FolderWithoutReadPermissionFails) {
   EXPECT_EQ(SavedError(), EACCES);
   EXPECT_EQ(handle, kNoSearch);
   fs::permissions(locked, fs::perms::owner_all);
+}
+
+// Read but no search permission for whoever lists it (owner and others alike, so that the
+// test's user is stopped whether or not it is root): the names can be read, nothing else.
+constexpr fs::perms kListableOnly{0644};
+constexpr fs::perms kOpenToAll{0755};
+
+TEST_F(FileSystemLinuxTest, EntriesOfAFolderThatCannotBeSearchedKeepTheKindTheListingGives) {
+  const fs::path folder = temp_.MakeFolder("rd");
+  temp_.Write("rd/file.txt", "x");
+  temp_.MakeFolder("rd/subdir");
+  fs::create_symlink("subdir", folder / "link");
+  fs::permissions(temp_.Path(), kOpenToAll);
+  fs::permissions(folder, kListableOnly);
+  struct Row {
+    std::u16string name;
+    std::uint32_t attributes;
+  };
+  const Row rows[] = {
+      {u"subdir", kDirectoryAttribute},
+      {u"file.txt", 0},
+      {u"link", 0},
+  };
+  const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
+    const std::vector<FindRecord> entries = ListAll(PatternFor(u"rd"));
+    for (const Row& row : rows) {
+      SCOPED_TRACE(fs::path(row.name).string());
+      const FindRecord* entry = Named(entries, row.name);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->Attributes, row.attributes);
+      EXPECT_EQ(entry->MetadataError, EACCES);
+      EXPECT_EQ(entry->LastWriteTime, FileTime{});
+    }
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
+  EXPECT_TRUE(*outcome);
 }
 
 TEST_F(FileSystemLinuxTest, EntryThatVanishesIsListedByNameWithoutMetadata) {

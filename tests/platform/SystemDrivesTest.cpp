@@ -1,6 +1,5 @@
 // Linux only: which mounts are drives, the letters they keep while mounted, and the drive
 // mask following this machine's mounts, also as a file system comes and goes.
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "platform/SystemError.h"
 #include "platform/Volumes.h"
 #include "platform/posix/SystemDrives.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace quillmere::platform {
@@ -194,12 +194,6 @@ constexpr int kChildPassed = 0;
 constexpr int kChildFailed = 1;
 constexpr int kChildCannotMount = 77;
 
-// Our mounts must not travel back to the namespace we came from.
-bool EnterMountNamespaceOfOurOwn() {
-  const bool entered = ::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
-  return entered && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 char16_t LowestLetterNotIn(std::uint32_t mask) {
   char16_t letter = u'A';
   while (letter <= u'Z' && (mask & (std::uint32_t{1} << (letter - u'A'))) != 0) ++letter;
@@ -207,9 +201,10 @@ char16_t LowestLetterNotIn(std::uint32_t mask) {
 }
 
 // The child's checks: a file system mounted on folder becomes a drive of its own with the
-// lowest free letter while the others keep theirs, and unmounting it takes the drive away.
+// lowest free letter while the others keep theirs; once unmounted, its letter no longer leads
+// to it, and the next reading of the mounts takes the drive away.
 int MountAndUnmountAsAChild(const fs::path& folder) {
-  if (!EnterMountNamespaceOfOurOwn()) return kChildCannotMount;
+  if (!test::EnterOwnMountNamespace()) return kChildCannotMount;
   UseSystemDrives();
   const std::uint32_t before = LogicalDriveMask();
   const char16_t letter = LowestLetterNotIn(before);
@@ -226,6 +221,10 @@ int MountAndUnmountAsAChild(const fs::path& folder) {
   }
   if (::umount(folder.c_str()) != 0) {
     std::perror("umount");
+    return kChildFailed;
+  }
+  if (DiskAccessible(std::u16string{letter, u':', u'/'})) {
+    std::fprintf(stderr, "unmounted: the letter still leads to an accessible drive\n");
     return kChildFailed;
   }
   const std::uint32_t unmounted = LogicalDriveMask();

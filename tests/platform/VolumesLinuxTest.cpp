@@ -1,16 +1,25 @@
 // Linux only: the mount table and how it is read, the drive type of a file-system type, the
-// labels and serial numbers udev's links give, and a drive on a memory file system.
+// labels and serial numbers udev's links give, a drive on a memory file system, and a drive
+// whose mount goes away.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 
 #include <gtest/gtest.h>
 
 #include <linux/magic.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include "MappedDriveTest.h"
 #include "platform/Volumes.h"
 #include "platform/posix/DiskLinks.h"
 #include "platform/posix/DriveTypes.h"
 #include "platform/posix/MountTable.h"
+#include "support/ChildProcess.h"
 
 namespace quillmere::platform {
 namespace {
@@ -179,6 +188,63 @@ TEST_F(VolumesLinuxTest, FolderOnAMemoryFileSystemIsARamDiskNamedByItsType) {
   EXPECT_EQ(DriveTypeOf(std::u16string{kLetter, u':'}), kDriveRamDisk);
   EXPECT_EQ(QueryVolumeInformation(std::u16string{kLetter, u':', u'/'}).FileSystemName, u"tmpfs");
   EXPECT_EQ(SavedError(), 0);
+}
+
+// Whether this kernel gives mount ids that are never used again (STATX_MNT_ID_UNIQUE).
+bool KernelGivesUniqueMountIds() {
+  constexpr unsigned kUniqueMountId = 0x4000;
+  struct statx info;
+  return ::statx(AT_FDCWD, "/", 0, kUniqueMountId, &info) == 0 &&
+         (info.stx_mask & kUniqueMountId) != 0;
+}
+
+TEST_F(VolumesLinuxTest, DriveWhoseMountIsGoneOrReplacedCannotBeAccessedUntilMappedAgain) {
+  const std::string point = temp_.MakeFolder("mount point");
+  const std::string aside = temp_.MakeFolder("aside");
+  const auto mountMemory = [&point] { return ::mount("quillmere", point.c_str(), "tmpfs", 0, ""); };
+  const auto mapAgain = [&point] {
+    MapDrive(kLetter, fs::path(point).u16string());
+    return 0;
+  };
+  // The same file system, bound back in place: only the mount id tells it from the first.
+  const auto bindBack = [&point, &aside] {
+    const bool moved = ::mount(point.c_str(), aside.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                       ::umount2(point.c_str(), MNT_DETACH) == 0;
+    return moved ? ::mount(aside.c_str(), point.c_str(), nullptr, MS_BIND, nullptr) : -1;
+  };
+  struct Step {
+    const char* what;
+    std::function<int()> change;
+    bool accessible;
+    // Told apart only where mount ids are never used again: the kernel gives the new mount
+    // the device number and the mount id the old one left free.
+    bool byUniqueMountId;
+  };
+  const Step steps[] = {
+      {"a memory file system mounted and mapped",
+       [&] {
+         const int mounted = mountMemory();
+         return mounted == 0 ? mapAgain() : mounted;
+       },
+       true, false},
+      {"unmounted, its empty folder left", [&point] { return ::umount(point.c_str()); }, false,
+       false},
+      {"another file system in its place", mountMemory, false, true},
+      {"mapped again, as the drive list is built again", mapAgain, true, false},
+      {"the same file system bound there anew", bindBack, false, true},
+  };
+  const std::u16string root{kLetter, u':', u'/'};
+  const auto outcome = test::InChildProcess(test::EnterOwnMountNamespace, [&] {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      ASSERT_EQ(step.change(), 0) << std::strerror(errno);
+      if (step.byUniqueMountId && !KernelGivesUniqueMountIds()) continue;
+      EXPECT_EQ(DiskAccessible(root), step.accessible);
+      EXPECT_EQ(SavedError(), step.accessible ? 0 : ENODEV);
+    }
+  });
+  if (!outcome) GTEST_SKIP() << "no mount namespace can be made here";
+  EXPECT_TRUE(*outcome);
 }
 
 TEST(VolumesUnmappedLinuxTest, LetterMappedToNoFolderIsNoDrive) {

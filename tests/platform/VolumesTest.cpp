@@ -1,5 +1,5 @@
 // Drive letters as volumes: a letter mapped to a real temporary folder is a usable, accessible
-// drive with a file system; a letter of no drive is none of that.
+// drive with a file system, recorded when mapped; a letter of no drive is none of that.
 #include "platform/Volumes.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,21 @@ TEST_F(VolumesTest, MappedFolderIsAUsableAccessibleDriveWithAFileSystem) {
 
   EXPECT_FALSE(QueryVolumeInformation(RootOf(kLetter)).FileSystemName.empty());
   EXPECT_EQ(SavedError(), 0);
+}
+
+TEST_F(VolumesTest, MappingRecordsTheVolumeTheLetterLeadsToAndKeepsTheSavedError) {
+  const auto volume = IdentifyVolume(RootOf(kLetter));
+  ASSERT_TRUE(volume.has_value());
+  EXPECT_EQ(SavedError(), 0);
+  EXPECT_EQ(MappedVolume(kLetter), volume);
+
+  SaveError(kInvalidNameError);
+  MapDrive(kLetter, temp_.Text());
+  EXPECT_EQ(SavedError(), kInvalidNameError);
+  EXPECT_EQ(MappedVolume(kLetter), volume);
+
+  MapDrive(kLetter, u"");
+  EXPECT_EQ(MappedVolume(kLetter), std::nullopt);
 }
 
 TEST_F(VolumesTest, LetterOfNoDriveHasNoRootAndCannotBeAccessedOrQueried) {

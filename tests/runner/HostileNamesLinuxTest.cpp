@@ -97,7 +97,7 @@ TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
   bench.output.LogHandle = create("log.txt");
   bench.output.ReportHandle = create("report.txt");
   DriveCatalogue catalogue;
-  EXPECT_TRUE(ListFilesRecursive(u"Q:/", catalogue, bench.context));
+  EXPECT_EQ(ListFilesRecursive(u"Q:/", catalogue, bench.context), WalkOutcome::Walked);
   CloseTextFile(bench.output.LogHandle);
   CloseTextFile(bench.output.ReportHandle);
   platform::UnmapAllDrives();

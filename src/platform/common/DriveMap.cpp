@@ -1,7 +1,10 @@
-// The letter-to-folder table behind DriveMap.h.
+// The letter-to-folder table behind DriveMap.h, with the volume each folder led to when mapped.
 #include "platform/DriveMap.h"
 
 #include <array>
+
+#include "platform/Path.h"
+#include "platform/SystemError.h"
 
 namespace quillmere::platform {
 
@@ -9,9 +12,14 @@ namespace {
 
 constexpr int kLetters = 26;
 
-std::array<std::u16string, kLetters>& Folders() {
-  static std::array<std::u16string, kLetters> folders;
-  return folders;
+struct MappedDrive {
+  std::u16string Folder;
+  std::optional<VolumeIdentity> Volume;
+};
+
+std::array<MappedDrive, kLetters>& Drives() {
+  static std::array<MappedDrive, kLetters> drives;
+  return drives;
 }
 
 bool IsDriveLetter(char16_t c) {
@@ -21,16 +29,39 @@ bool IsDriveLetter(char16_t c) {
 }  // namespace
 
 void MapDrive(char16_t letter, std::u16string folder) {
-  if (IsDriveLetter(letter)) Folders()[letter - u'A'] = std::move(folder);
+  if (!IsDriveLetter(letter)) return;
+  MappedDrive& drive = Drives()[letter - u'A'];
+  drive.Folder = std::move(folder);
+  drive.Volume.reset();
+  if (drive.Folder.empty()) return;
+  const std::int32_t error = SavedError();
+  drive.Volume = IdentifyVolume(std::u16string{letter, u':', kPathSeparator});
+  SaveError(error);
 }
 
 void UnmapAllDrives() {
-  for (auto& folder : Folders()) folder.clear();
+  for (MappedDrive& drive : Drives()) drive = {};
 }
 
 std::optional<std::u16string> MappedFolder(char16_t letter) {
-  if (!IsDriveLetter(letter) || Folders()[letter - u'A'].empty()) return std::nullopt;
-  return Folders()[letter - u'A'];
+  if (!IsDriveLetter(letter) || Drives()[letter - u'A'].Folder.empty()) return std::nullopt;
+  return Drives()[letter - u'A'].Folder;
+}
+
+std::optional<VolumeIdentity> MappedVolume(char16_t letter) {
+  if (!IsDriveLetter(letter)) return std::nullopt;
+  return Drives()[letter - u'A'].Volume;
+}
+
+bool LeadsToMappedVolume(const std::u16string& root, std::int32_t changedError) {
+  const auto mapped = MappedVolume(DriveLetterOf(root));
+  if (!mapped) {
+    SaveError(0);
+    return true;
+  }
+  const auto now = IdentifyVolume(root);
+  if (now && *now != *mapped) SaveError(changedError);
+  return now == mapped;
 }
 
 char16_t DriveLetterOf(const std::u16string& path) {

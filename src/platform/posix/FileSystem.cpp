@@ -96,26 +96,29 @@ void Describe(const struct statx& info, FindRecord& record) {
   record.MetadataError = 0;
 }
 
-void DescribeUnread(FindRecord& record, std::int32_t error) {
-  record.Attributes = 0;
+// The listing's own word on the entry's type says whether it is a folder; where it has none
+// (DT_UNKNOWN), the entry counts as a file.
+void DescribeUnread(FindRecord& record, const dirent& entry, std::int32_t error) {
+  record.Attributes = entry.d_type == DT_DIR ? kDirectoryAttribute : 0;
   record.CreationTime = record.LastAccessTime = record.LastWriteTime = FileTime{};
   record.SizeHigh = record.SizeLow = 0;
   record.MetadataError = error;
 }
 
-// Fills record with the entry name; false when the entry is left out of the listing.
-bool ReadEntry(const DirectorySearch& search, const char* name, FindRecord& record) {
+// Fills record with the entry; false when the entry is left out of the listing.
+bool ReadEntry(const DirectorySearch& search, const dirent& entry, FindRecord& record) {
   struct statx info;
-  if (::statx(::dirfd(search.dir), name, kStatxFlags, kStatxMask, &info) == -1) {
-    // The entry vanished or cannot be looked at: it is listed all the same, without metadata.
+  if (::statx(::dirfd(search.dir), entry.d_name, kStatxFlags, kStatxMask, &info) == -1) {
+    // The entry vanished or cannot be looked at (a folder that may be listed but not
+    // searched): it is listed all the same, without metadata.
     SaveError(errno);
-    DescribeUnread(record, errno);
+    DescribeUnread(record, entry, errno);
   } else {
     if (IsMountedFolder(search, info)) return false;
     SaveError(0);
     Describe(info, record);
   }
-  FromUtf8(name, record.FileName);
+  FromUtf8(entry.d_name, record.FileName);
   return true;
 }
 
@@ -128,7 +131,7 @@ SearchResult NextEntry(DirectorySearch& search, FindRecord& record) {
       SaveError(error);
       return error == 0 ? SearchResult::End : SearchResult::Failed;
     }
-    if (ReadEntry(search, entry->d_name, record)) return SearchResult::Entry;
+    if (ReadEntry(search, *entry, record)) return SearchResult::Entry;
   }
 }
 

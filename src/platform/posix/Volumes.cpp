@@ -1,8 +1,12 @@
 // Drives on Linux: the mapped letters, each one described by the mount that holds its folder
-// (type, file system, and udev's label and UUID of its device).
+// (type, file system, and udev's label and UUID of its device) and told from another mount
+// that takes its place.
 #include "platform/Volumes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -19,6 +23,11 @@
 namespace quillmere::platform {
 
 namespace {
+
+// STATX_MNT_ID_UNIQUE (Linux 6.8, unknown to older headers) and STATX_MNT_ID: the kernel
+// answers with the first it knows.
+constexpr unsigned kStatxUniqueMountId = 0x4000;
+constexpr unsigned kStatxMountIds = kStatxUniqueMountId | STATX_MNT_ID;
 
 // The mount that holds the folder behind path (a letter and ":", or a root); nullopt (error
 // saved) when the letter is not mapped, the folder is gone or the mount table is unreadable.
@@ -57,13 +66,32 @@ std::uint32_t DriveTypeOf(const std::u16string& name) {
   return IsRemovableDevice(mount->DeviceNumber) ? kDriveRemovable : kDriveFixed;
 }
 
+// A mount is told from the one before it at the same folder by its device and its mount id.
+// The kernel hands both on to the next mount once one is gone; since Linux 6.8 it also gives
+// mount ids that are never used again, and those are asked for first.
+std::optional<VolumeIdentity> IdentifyVolume(const std::u16string& root) {
+  const auto folder = NativePath(root);
+  if (!folder) return std::nullopt;
+  struct statx info;
+  if (::statx(AT_FDCWD, folder->c_str(), AT_NO_AUTOMOUNT, kStatxMountIds, &info) == -1) {
+    SaveError(errno);
+    return std::nullopt;
+  }
+  SaveError(0);
+  const std::uint64_t mount = (info.stx_mask & kStatxMountIds) != 0 ? info.stx_mnt_id : 0;
+  return VolumeIdentity{::makedev(info.stx_dev_major, info.stx_dev_minor), mount};
+}
+
 bool DiskAccessible(const std::u16string& root) {
   const auto folder = NativePath(root);
   if (!folder) return false;
   struct statvfs disk;
-  const bool accessible = ::statvfs(folder->c_str(), &disk) == 0;
-  SaveError(accessible ? 0 : errno);
-  return accessible;
+  if (::statvfs(folder->c_str(), &disk) != 0) {
+    SaveError(errno);
+    return false;
+  }
+  // The folder of a drive that was unmounted is still there, on the file system around it.
+  return LeadsToMappedVolume(root, ENODEV);
 }
 
 VolumeInformation QueryVolumeInformation(const std::u16string& root) {

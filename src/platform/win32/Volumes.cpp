@@ -1,5 +1,6 @@
 // Drives on Windows: kernel32's own drives, and for a letter mapped to a folder, the volume
-// that holds the folder.
+// that holds the folder, known by its serial number so that another in its place is not taken
+// for it.
 #include "platform/Volumes.h"
 
 #include <windows.h>
@@ -50,11 +51,23 @@ std::uint32_t DriveTypeOf(const std::u16string& name) {
   return ::GetDriveTypeA(root->c_str());
 }
 
+std::optional<VolumeIdentity> IdentifyVolume(const std::u16string& root) {
+  const auto volume = VolumeRootOf(root);
+  DWORD serial = 0;
+  if (!volume || !SaveOutcome(::GetVolumeInformationA(volume->c_str(), nullptr, 0, &serial, nullptr,
+                                                      nullptr, nullptr, 0))) {
+    return std::nullopt;
+  }
+  return VolumeIdentity{serial, 0};
+}
+
 bool DiskAccessible(const std::u16string& root) {
   const auto volume = VolumeRootOf(root);
   DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
-  return volume && SaveOutcome(::GetDiskFreeSpaceA(volume->c_str(), &sectorsPerCluster,
-                                                   &bytesPerSector, &freeClusters, &clusters));
+  return volume &&
+         SaveOutcome(::GetDiskFreeSpaceA(volume->c_str(), &sectorsPerCluster, &bytesPerSector,
+                                         &freeClusters, &clusters)) &&
+         LeadsToMappedVolume(root, ERROR_MEDIA_CHANGED);
 }
 
 VolumeInformation QueryVolumeInformation(const std::u16string& root) {
