@@ -87,7 +87,7 @@ std::string ReadAt(int fd, const char* name) {
   return bytes;
 }
 
-class ProcessTest : public ::testing::Test {
+class RunnerProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = ::open(work.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -120,7 +120,7 @@ class ProcessTest : public ::testing::Test {
   int folder = -1;
 };
 
-TEST_F(ProcessTest, ArgumentsAreTheBytesTheSystemPassed) {
+TEST_F(RunnerProcessTest, ArgumentsAreTheBytesTheSystemPassed) {
   work.Write("a\xFF/only-a.txt", "a");
   work.MakeFolder("b\xC3");
   struct Row {
@@ -142,7 +142,7 @@ TEST_F(ProcessTest, ArgumentsAreTheBytesTheSystemPassed) {
   }
 }
 
-TEST_F(ProcessTest, ACurrentFolderDeeperThanPathMaxServes) {
+TEST_F(RunnerProcessTest, ACurrentFolderDeeperThanPathMaxServes) {
   const DeepFolder deep;
   ASSERT_GT(deep.PathLength(), static_cast<std::size_t>(PATH_MAX));
   ::mkdirat(deep.Fd(), "a", 0755);
@@ -157,7 +157,7 @@ TEST_F(ProcessTest, ACurrentFolderDeeperThanPathMaxServes) {
   EXPECT_NE(report.find(u"\r\n(Not on B) A:/only-a.txt\r\n"), std::u16string::npos);
 }
 
-TEST_F(ProcessTest, RunningOutOfMemoryIsTrappedAndExitsTwo) {
+TEST_F(RunnerProcessTest, RunningOutOfMemoryIsTrappedAndExitsTwo) {
   const std::optional<rlim_t> least = LeastAddressSpace();
   if (!least) GTEST_SKIP() << "the program does not run in a limited address space";
   // 20,000 long names need many times the 3 MiB left to the walk.

@@ -39,7 +39,7 @@ std::string ExecutablePath() {
 
 // Gives the standard stream fd, when it is closed, a stand-in that no write can reach
 // (/dev/null, read-only): writes to it still fail (EBADF), and no file takes its number.
-void KeepClosedStreamClosed(int fd) {
+void HoldPlaceOfClosedStream(int fd) {
   if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return;
   // The lowest free number: fd itself, as the streams before it are open by now.
   ::open("/dev/null", O_RDONLY);
@@ -51,7 +51,7 @@ const std::string_view kStandardLineBreak = "\n";
 
 void PrepareStandardStreams() {
   ::signal(SIGPIPE, SIG_IGN);
-  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) KeepClosedStreamClosed(fd);
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) HoldPlaceOfClosedStream(fd);
   SaveError(0);
 }
 
