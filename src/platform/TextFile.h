@@ -38,7 +38,7 @@ bool AppendBytes(FileHandle file, const void* bytes, std::size_t n);
 
 // Appends the n bytes only if the file is empty, checked and written as one piece with the
 // appends above: of several handles that open a new file at once, exactly one writes them, and
-// first. False only when a write failed.
+// first. False when the lock, the check or the write failed; true when there was nothing to do.
 bool WriteIfEmpty(FileHandle file, const void* bytes, std::size_t n);
 
 bool SeekToEnd(FileHandle file);

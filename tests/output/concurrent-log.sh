@@ -33,7 +33,7 @@ done
 # Wine sets itself up on its first start, which must not be eight starts at once; without
 # arguments the program stops before it opens the log.
 "$@" "$program" >/dev/null 2>&1
-[ ! -e "$log" ] || fail "a run without arguments opened the log"
+[ ! -e "$log" ] || fail "the log exists before the runs start"
 
 for run in $(seq "$runs"); do
   (
