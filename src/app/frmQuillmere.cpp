@@ -75,7 +75,9 @@ bool frmQuillmere::QueryUnload(platform::UnloadReason reason) {
   return true;
 }
 
+// The window has unloaded, maybe from within a yield of a run: the run stops there.
 void frmQuillmere::Terminate() {
+  closing_ = true;
   CloseFiles();
 }
 

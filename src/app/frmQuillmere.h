@@ -33,8 +33,8 @@ class frmQuillmere : public platform::FormEvents {
   StopwatchCalibration calibration_;
   WalkScratch scratch_;
   DriveSelection drives_;
-  // Set by Exit and when the window is gone: a run in progress stops at its next yield and
-  // writes nothing more.
+  // Set by Exit and whenever the window unloads (Terminate): a run in progress stops at its
+  // next yield and writes nothing more.
   bool closing_ = false;
 };
 

@@ -231,5 +231,25 @@ TEST_F(ComparisonRun, ExitDuringARunStopsItAndClosesEverything) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The end of the session (or the task manager) unloads the window from within a yield: the
+// toolkit asks QueryUnload, then raises Terminate, and the run stops as it does for Exit.
+TEST_F(ComparisonRun, UnloadDuringARunStopsItAndWritesNothingAfterTheFilesClose) {
+  ChoosePair(0, u'P', u'Q');
+  ChoosePair(1, u'Q', u'R');
+  int yields = 0;
+  toolkit.OnDoEvents = [&] {
+    if (++yields == 2 && !form.QueryUnload(platform::UnloadReason::SessionEnding)) {
+      form.Terminate();
+    }
+  };
+  Click(Controls().btnRunMe);
+  EXPECT_FALSE(fs::exists(work.Path() / "Attributes-Q-R.txt"));
+  EXPECT_EQ(Messages().back(), u": Building list of files on drive P.");
+  const std::vector<std::u16string> log = LogLines();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), u": Building list of files on drive P.");
+  EXPECT_TRUE(messages.empty()) << "no lost lines to tell of";
+}
+
 }  // namespace
 }  // namespace quillmere

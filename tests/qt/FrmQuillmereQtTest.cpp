@@ -1,10 +1,12 @@
 // frmQuillmere on the Qt window, driven through the real widgets: two fixture folders as
-// drives P and Q, chosen with the first row's scroll bars and compared with "Compare Drives".
+// drives P and Q, chosen with the first row's scroll bars and compared with "Compare Drives",
+// and a run that the end of the session stops.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -54,6 +56,31 @@ class FrmQuillmereQtTest : public test::QtApplicationTest {
     return lines;
   }
 
+  // Shows the window, chooses P and Q in the first row with its scroll bars, and checks it.
+  void ChooseThePairInTheFirstRow() {
+    ASSERT_TRUE(form.Load());
+    toolkit.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolkit.Window()));
+    QCoreApplication::processEvents();  // Activate: the drive list and the rows
+    EXPECT_EQ(toolkit.Window().windowTitle(), "Orwend's Quillmere");
+    EXPECT_FALSE(Child<QWidget>("txtFileCount").isVisible());
+
+    auto& first = Child<QScrollBar>("VFirst(0)");
+    auto& second = Child<QScrollBar>("vSecond(0)");
+    EXPECT_EQ(first.maximum(), 2);  // the blank entry, P and Q
+    QTest::keyClick(&first, Qt::Key_Down);
+    test::ClickPart(second, QStyle::SC_ScrollBarAddLine);
+    test::ClickPart(second, QStyle::SC_ScrollBarAddLine);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Child<QLineEdit>("txtFirst(0)").text(), "P");
+    EXPECT_EQ(Child<QLineEdit>("txtSecond(0)").text(), "Q");
+    EXPECT_EQ(Child<QLineEdit>("txtFirst(0)").toolTip(), QString::fromStdU16String(p.Text()));
+
+    auto& check = Child<QCheckBox>("chkCompare(0)");
+    QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(5, check.height() / 2));
+    EXPECT_TRUE(check.isChecked());
+  }
+
   test::TempFolder work, runtime, p, q;
   // A lock of this test's own: another copy of the program may be running.
   test::ScopedVariable runtimeFolder{"XDG_RUNTIME_DIR", runtime.Path().string()};
@@ -66,27 +93,8 @@ class FrmQuillmereQtTest : public test::QtApplicationTest {
 };
 
 TEST_F(FrmQuillmereQtTest, RowChosenWithTheScrollBarsIsComparedIntoTheReport) {
-  ASSERT_TRUE(form.Load());
-  toolkit.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolkit.Window()));
-  QCoreApplication::processEvents();  // Activate: the drive list and the rows
-  EXPECT_EQ(toolkit.Window().windowTitle(), "Orwend's Quillmere");
-  EXPECT_FALSE(Child<QWidget>("txtFileCount").isVisible());
-
-  auto& first = Child<QScrollBar>("VFirst(0)");
-  auto& second = Child<QScrollBar>("vSecond(0)");
-  EXPECT_EQ(first.maximum(), 2);  // the blank entry, P and Q
-  QTest::keyClick(&first, Qt::Key_Down);
-  test::ClickPart(second, QStyle::SC_ScrollBarAddLine);
-  test::ClickPart(second, QStyle::SC_ScrollBarAddLine);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(Child<QLineEdit>("txtFirst(0)").text(), "P");
-  EXPECT_EQ(Child<QLineEdit>("txtSecond(0)").text(), "Q");
-  EXPECT_EQ(Child<QLineEdit>("txtFirst(0)").toolTip(), QString::fromStdU16String(p.Text()));
-
+  ASSERT_NO_FATAL_FAILURE(ChooseThePairInTheFirstRow());
   auto& check = Child<QCheckBox>("chkCompare(0)");
-  QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(5, check.height() / 2));
-  EXPECT_TRUE(check.isChecked());
   QTest::mouseClick(&Child<QPushButton>("btnRunMe"), Qt::LeftButton);
   QCoreApplication::processEvents();
 
@@ -119,6 +127,24 @@ TEST_F(FrmQuillmereQtTest, RowChosenWithTheScrollBarsIsComparedIntoTheReport) {
   QTest::mouseClick(&Child<QPushButton>("btnByeBye"), Qt::LeftButton);
   EXPECT_TRUE(toolkit.Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
+}
+
+// The session manager asks the program to save its work (commitDataRequest) while drive P is
+// being listed: the run stops at that yield, as it does for Exit.
+TEST_F(FrmQuillmereQtTest, EndOfTheSessionDuringARunStopsItAtThatYield) {
+  ASSERT_NO_FATAL_FAILURE(ChooseThePairInTheFirstRow());
+  // Due at the run's first yield, the first look at the window's events since the click.
+  QTimer::singleShot(0, &toolkit.Window(), [this] { EXPECT_TRUE(toolkit.EndSession()); });
+  QTest::mouseClick(&Child<QPushButton>("btnRunMe"), Qt::LeftButton);
+
+  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(catcher.boxes.empty());
+  const std::vector<std::u16string> messages = StatusMessages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].substr(0, 23), u": Preparing to compare ");
+  EXPECT_EQ(messages[1], u": Building list of files on drive P.");
+  EXPECT_EQ(test::ReadBytes(work.Path() / "Attributes-P-Q.txt"), "\xFF\xFE")
+      << "the report's header comes after both lists";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The shared pieces of the Qt window tests.
 #include "QtTestSupport.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -38,6 +41,15 @@ void ClickPart(QScrollBar& bar, QStyle::SubControl part) {
   const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
   EXPECT_FALSE(rect.isEmpty()) << part;
   QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
+}
+
+bool CloseFromWindowSystem(QWidget& window) {
+  QCloseEvent event;
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  // Straight to the window, as the platform delivers it: sendEvent would mark it as sent by
+  // code.
+  QApplication::instance()->notify(window.windowHandle(), &event);
+  return event.isAccepted();
 }
 
 ScopedVariable::ScopedVariable(const char* name, const std::optional<std::string>& value)

@@ -28,6 +28,10 @@ void UseOffscreenScreen();
 // Clicks one part of a scroll bar (an arrow, the track) as the user does.
 void ClickPart(QScrollBar& bar, QStyle::SubControl part);
 
+// Asks the shown window to close as the window system does when the user presses its close
+// box or Alt+F4 (QWidget::close is a close from code); true when the window closed.
+bool CloseFromWindowSystem(QWidget& window);
+
 // The window's child widget of that name; a test whose widget is missing fails.
 template <class W = QWidget>
 W& Child(QWidget& window, const QString& name) {

@@ -63,25 +63,34 @@ TEST_F(QtToolkitTest, DoEventsLetsPendingEventsThrough) {
 }
 
 TEST_F(QtToolkitTest, CloseBoxAsksAndARefusalKeepsTheWindowOpen) {
-  EXPECT_FALSE(toolkit.Window().close());
+  EXPECT_FALSE(test::CloseFromWindowSystem(toolkit.Window()));
   EXPECT_TRUE(toolkit.Window().isVisible());
   EXPECT_FALSE(toolkit.Unloaded());
   EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(0)"}));
 }
 
-TEST_F(QtToolkitTest, UnloadAsksOnceAndClosesTheWindow) {
+// Code closes the window (Qt itself does when the application is told to quit): no close box.
+TEST_F(QtToolkitTest, CloseFromCodeAsksWithProgramAndTerminatesAtOnce) {
+  EXPECT_TRUE(toolkit.Window().close());
+  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_FALSE(toolkit.Window().isVisible());
+  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(1)", "Terminate"}));
+}
+
+TEST_F(QtToolkitTest, UnloadAsksOnceClosesTheWindowAndTerminatesAtOnce) {
   toolkit.Unload();
   EXPECT_TRUE(toolkit.Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
   toolkit.Unload();
   toolkit.DoEvents();  // still safe after the window has unloaded
-  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(1)"}));
+  toolkit.Terminate();
+  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(1)", "Terminate"}));
   test::MessageCatcher catcher;
   toolkit.ShowMessage(u"late", MessageIcon::None, u"t");  // returns at once, shows nothing
   EXPECT_TRUE(catcher.boxes.empty());
 }
 
-TEST_F(QtToolkitTest, SessionEndAsksAndUnloadsUnlessRefused) {
+TEST_F(QtToolkitTest, SessionEndAsksAndUnloadsAtOnceUnlessRefused) {
   form.refuseSessionEnd = true;
   EXPECT_FALSE(toolkit.EndSession());
   EXPECT_TRUE(toolkit.Window().isVisible());
@@ -89,7 +98,7 @@ TEST_F(QtToolkitTest, SessionEndAsksAndUnloadsUnlessRefused) {
   EXPECT_TRUE(toolkit.EndSession());
   EXPECT_TRUE(toolkit.Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
-  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(2)", "QueryUnload(2)"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(2)", "QueryUnload(2)", "Terminate"}));
 }
 
 TEST_F(QtToolkitTest, ProgramFolderIsTheExecutablesFolder) {

@@ -1,21 +1,45 @@
 // frmQuillmere on the real Win32 window, worked through window messages: the scroll bars'
-// focus dance, Select All and Clear All, and a refused pair. The drives are Wine's own.
+// focus dance, Select All and Clear All, a refused pair (on Wine's own drives), and a run
+// that a close from outside the window stops (on fixture folders as drives).
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "MessageBoxReader.h"
+#include "TextLines.h"
 #include "app/frmQuillmere.h"
+#include "platform/DriveMap.h"
 #include "platform/win32/window/ChildControl.h"
 #include "platform/win32/window/Win32Toolkit.h"
+#include "support/TempFolder.h"
 
 namespace quillmere::platform {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The Win32 toolkit with a step of the test at each yield of a run, and its log in a folder of
+// the test's own.
+class HookedToolkit : public Win32Toolkit {
+ public:
+  void DoEvents() override {
+    Win32Toolkit::DoEvents();
+    if (OnYield) OnYield();
+  }
+  std::u16string ProgramFolder() const override { return programFolder.Text(); }
+
+  std::function<void()> OnYield;
+  test::TempFolder programFolder;
+};
 
 class FormOnWin32Test : public ::testing::Test {
  protected:
@@ -49,7 +73,7 @@ class FormOnWin32Test : public ::testing::Test {
     return ::SendMessageW(HandleOf(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
 
-  std::unique_ptr<Win32Toolkit> toolkit_ = std::make_unique<Win32Toolkit>();
+  std::unique_ptr<HookedToolkit> toolkit_ = std::make_unique<HookedToolkit>();
   std::unique_ptr<frmQuillmere> form_ = std::make_unique<frmQuillmere>(*toolkit_);
 };
 
@@ -101,6 +125,111 @@ TEST_F(FormOnWin32Test, SameDriveTwiceIsRefusedBeforeTheRunStarts) {
   EXPECT_EQ(::SendMessageW(HandleOf(toolkit_->Controls().lstStatus), LB_GETCOUNT, 0, 0), 0);
   EXPECT_TRUE(::IsWindowEnabled(HandleOf(toolkit_->Controls().btnRunMe)));
 }
+
+// A close from outside the window that reaches it within a yield of a run: the system's
+// messages are handled there, as PeekMessage delivers them.
+struct CloseFromOutside {
+  const char* name;
+  void (*close)(HWND window);
+  friend void PrintTo(const CloseFromOutside& close, std::ostream* out) { *out << close.name; }
+};
+
+// Drives P and Q (a.txt, b.txt; a.txt) in row 0 and Q and R (c.txt) in row 1, the reports in
+// a current directory of the test's own.
+class CloseDuringARunTest : public FormOnWin32Test,
+                            public ::testing::WithParamInterface<CloseFromOutside> {
+ protected:
+  CloseDuringARunTest() : start_(fs::current_path()) {
+    fs::current_path(work_.Path());
+    p_.Write("a.txt", "a");
+    p_.Write("b.txt", "b");
+    q_.Write("a.txt", "a");
+    r_.Write("c.txt", "c");
+    MapDrive(u'P', p_.Text());
+    MapDrive(u'Q', q_.Text());
+    MapDrive(u'R', r_.Text());
+  }
+  void TearDown() override {
+    FormOnWin32Test::TearDown();
+    fs::current_path(start_);
+    UnmapAllDrives();
+  }
+
+  void ChoosePair(int i, const std::wstring& first, const std::wstring& second) {
+    Choose(Row(i).VFirst, Row(i).txtFirst, first);
+    Choose(Row(i).vSecond, Row(i).txtSecond, second);
+    Click(Row(i).chkCompare);
+  }
+  void Choose(ScrollBar* bar, Control* text, const std::wstring& letter) {
+    for (int step = 0; step < kMostDriveSteps && TextOf(text) != letter; ++step) StepDown(bar);
+    ASSERT_EQ(TextOf(text), letter);
+  }
+
+  std::vector<std::wstring> StatusLines() {
+    const HWND list = HandleOf(toolkit_->Controls().lstStatus);
+    std::vector<std::wstring> lines;
+    const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      std::wstring line(::SendMessageW(list, LB_GETTEXTLEN, i, 0), L'\0');
+      ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()));
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  // Nobody holds the file open any more.
+  static bool Closed(const fs::path& file) {
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(handle);
+    return true;
+  }
+
+  static constexpr int kMostDriveSteps = 27;
+  test::TempFolder work_, p_, q_, r_;
+
+ private:
+  fs::path start_;
+};
+
+TEST_P(CloseDuringARunTest, StopsTheRunAtThatYieldAndNothingIsWrittenAfterTheFilesClose) {
+  ChoosePair(0, L"P", L"Q");
+  ChoosePair(1, L"Q", L"R");
+  int yields = 0;
+  toolkit_->OnYield = [&] {
+    if (++yields == 2) GetParam().close(toolkit_->WindowHandle());
+  };
+  MessageBoxWatcher boxes;
+  Click(toolkit_->Controls().btnRunMe);
+
+  EXPECT_TRUE(boxes.Prompts().empty());
+  const fs::path log = toolkit_->programFolder.Path() / "QuillmereLog.txt";
+  const TextFileLines logged = ReadTextFileLines(log.wstring());
+  EXPECT_TRUE(logged.whole);
+  for (const auto& [where, lines] :
+       {std::pair{"status list", StatusLines()}, std::pair{"log", logged.lines}}) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(lines.size(), 2u) << "the pair's header, then the start of drive P's list";
+    EXPECT_TRUE(MatchesLine(lines[1], L"{ts}: Building list of files on drive P."));
+  }
+  EXPECT_TRUE(Closed(log));
+  EXPECT_TRUE(Closed(work_.Path() / "Attributes-P-Q.txt"));
+  EXPECT_FALSE(fs::exists(work_.Path() / "Attributes-Q-R.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, CloseDuringARunTest,
+    ::testing::Values(
+        // taskkill without /F and the task manager's End task.
+        CloseFromOutside{"TaskManager",
+                         [](HWND window) { ::SendMessageW(window, WM_CLOSE, 0, 0); }},
+        CloseFromOutside{"SessionEnd",
+                         [](HWND window) {
+                           EXPECT_TRUE(::SendMessageW(window, WM_QUERYENDSESSION, 0, 0));
+                           ::SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+                         }}),
+    [](const ::testing::TestParamInfo<CloseFromOutside>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quillmere::platform

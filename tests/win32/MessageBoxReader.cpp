@@ -34,12 +34,9 @@ HWND WaitForBox(const std::wstring& title) {
   return nullptr;
 }
 
-}  // namespace
-
-SeenMessageBox DismissMessageBox(const std::wstring& title) {
+// Reads box, presses its OK button and waits for it to go.
+SeenMessageBox ReadAndDismiss(HWND box) {
   SeenMessageBox seen;
-  const HWND box = WaitForBox(title);
-  if (box == nullptr) return seen;
   seen.found = true;
   // WM_GETTEXT underneath, which reaches into another process too.
   wchar_t prompt[kPromptSize] = {};
@@ -52,6 +49,47 @@ SeenMessageBox DismissMessageBox(const std::wstring& title) {
   // Gone before the next box with the same title is looked for.
   for (int attempt = 0; ::IsWindow(box) && attempt < kAttempts; ++attempt) ::Sleep(10);
   return seen;
+}
+
+// A message box shown by this process, or nullptr.
+HWND OwnBox() {
+  HWND box = nullptr;
+  while ((box = ::FindWindowExW(nullptr, box, kDialogClass, nullptr)) != nullptr) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(box, &process);
+    if (process == ::GetCurrentProcessId() && ::IsWindowVisible(box)) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SeenMessageBox DismissMessageBox(const std::wstring& title) {
+  const HWND box = WaitForBox(title);
+  return box == nullptr ? SeenMessageBox{} : ReadAndDismiss(box);
+}
+
+MessageBoxWatcher::MessageBoxWatcher() : thread_([this] { Watch(); }) {}
+
+MessageBoxWatcher::~MessageBoxWatcher() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::vector<std::u16string> MessageBoxWatcher::Prompts() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return prompts_;
+}
+
+void MessageBoxWatcher::Watch() {
+  while (!stop_) {
+    if (const HWND box = OwnBox()) {
+      const SeenMessageBox seen = ReadAndDismiss(box);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      prompts_.push_back(seen.prompt);
+    }
+    ::Sleep(10);
+  }
 }
 
 }  // namespace quillmere::platform

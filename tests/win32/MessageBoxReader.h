@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace quillmere::platform {
 
@@ -19,5 +23,25 @@ struct SeenMessageBox {
 // Waits for a message box titled title (at most about ten seconds), reads it, presses OK and
 // waits for it to go.
 SeenMessageBox DismissMessageBox(const std::wstring& title);
+
+// While it lives, reads and dismisses every message box this process shows, so that a test
+// that wants none fails instead of waiting on one.
+class MessageBoxWatcher {
+ public:
+  MessageBoxWatcher();
+  ~MessageBoxWatcher();
+  MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+  MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+  std::vector<std::u16string> Prompts();
+
+ private:
+  void Watch();
+
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<std::u16string> prompts_;
+  std::thread thread_;
+};
 
 }  // namespace quillmere::platform

@@ -1,6 +1,6 @@
 // quillmere.exe as its user meets it, driven from outside under Wine: a comparison of two
 // drives mapped to fixture folders (report, log and status list), the refusals of a row
-// naming one drive twice, of the close box, and of a second copy.
+// naming one drive twice, of the close box, and of a second copy, and taskkill.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,6 +18,7 @@ namespace {
 
 constexpr wchar_t kTitle[] = L"Orwend's Quillmere";
 constexpr int kScreenshotAttempts = 500;  // of 20 ms each
+constexpr DWORD kTaskkillTimeoutMs = 10000;
 
 // The scratch folder of this run and the program under test, both from the wrapper script.
 std::wstring Scratch() {
@@ -221,6 +222,24 @@ TEST_F(ProgramTest, CloseBoxAndAltF4PointToTheExitButton) {
     EXPECT_TRUE(program_.WindowShown()) << "the window stays";
   }
   Exit();
+}
+
+// taskkill without /F asks the window to close from outside, as the task manager's End task
+// does: the program ends with its log closed.
+TEST_F(ProgramTest, TaskkillEndsTheProgramWithItsLogWhole) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION taskkill{};
+  std::wstring commandLine = L"taskkill.exe /PID " + std::to_wstring(program_.ProcessId());
+  ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &taskkill));
+  if (::WaitForSingleObject(taskkill.hProcess, kTaskkillTimeoutMs) != WAIT_OBJECT_0) {
+    ::TerminateProcess(taskkill.hProcess, 1);
+  }
+  ::CloseHandle(taskkill.hThread);
+  ::CloseHandle(taskkill.hProcess);
+  EXPECT_EQ(0u, program_.WaitForExit());
+  ExpectLines(LogPath(), {});
 }
 
 TEST_F(ProgramTest, SecondCopyIsTurnedAwayAndTheFirstRunsOn) {

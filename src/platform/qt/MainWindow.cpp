@@ -119,7 +119,7 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (OnQueryClose && OnQueryClose()) {
+  if (OnQueryClose && OnQueryClose(event->spontaneous())) {
     event->ignore();
   } else {
     event->accept();

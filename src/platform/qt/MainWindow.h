@@ -39,9 +39,10 @@ class MainWindow : public QWidget {
   // Shows the window in the middle of its screen.
   void ShowCentred();
 
-  // Asked when the window is about to close (close box, system menu, close()); true keeps
-  // it open.
-  std::function<bool()> OnQueryClose;
+  // Asked when the window is about to close: by the window system (the close box, Alt+F4,
+  // the system menu: the user's own window), or by code (close(), the application quitting);
+  // true keeps it open.
+  std::function<bool(bool fromWindowSystem)> OnQueryClose;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

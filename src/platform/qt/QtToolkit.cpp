@@ -18,7 +18,9 @@ constexpr qint64 kYieldIntervalMs = 15;
 }  // namespace
 
 QtToolkit::QtToolkit() {
-  window_.OnQueryClose = [this] { return KeepOpenOnClose(); };
+  window_.OnQueryClose = [this](bool fromWindowSystem) {
+    return KeepOpenOnClose(fromWindowSystem);
+  };
 }
 
 void QtToolkit::Attach(FormEvents& form) {
@@ -27,6 +29,8 @@ void QtToolkit::Attach(FormEvents& form) {
                    [this](QSessionManager& session) {
                      if (!EndSession()) session.cancel();
                    });
+  // Where the platform quits the application without asking the window first.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window_, [this] { EndSession(); });
 }
 
 void QtToolkit::Show() {
@@ -71,10 +75,12 @@ bool QtToolkit::EndSession() {
   return true;
 }
 
-bool QtToolkit::KeepOpenOnClose() {
+// Only the window system's close is the user's own close box; a close from code, Qt's own
+// when the application quits included, goes ahead unless the form refuses it too.
+bool QtToolkit::KeepOpenOnClose(bool fromWindowSystem) {
   if (unloaded_) return false;
-  if (Refused(UnloadReason::CloseBox)) return true;
-  EndEventLoop();
+  if (Refused(fromWindowSystem ? UnloadReason::CloseBox : UnloadReason::Program)) return true;
+  Unloading();
   return false;
 }
 
@@ -82,13 +88,20 @@ bool QtToolkit::Refused(UnloadReason reason) {
   return form_ != nullptr && form_->QueryUnload(reason);
 }
 
-void QtToolkit::EndEventLoop() {
+void QtToolkit::Unloading() {
   unloaded_ = true;
   QCoreApplication::exit(0);
+  Terminate();
+}
+
+void QtToolkit::Terminate() {
+  if (terminated_ || form_ == nullptr) return;
+  terminated_ = true;
+  form_->Terminate();
 }
 
 void QtToolkit::CloseWindow() {
-  EndEventLoop();
+  Unloading();
   window_.close();  // accepted at once: the window has unloaded
 }
 

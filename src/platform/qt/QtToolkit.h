@@ -17,8 +17,9 @@ class QtToolkit : public Toolkit {
   // Builds the window, hidden; a QApplication must exist.
   QtToolkit();
 
-  // From now on the window's own events go to form: the close box, the system menu and the
-  // end of the user's session ask its QueryUnload.
+  // From now on the window's own events go to form: the close box, the system menu, a close
+  // from code and the end of the user's session ask its QueryUnload. Whenever an unload goes
+  // ahead, Terminate is raised at once (a run within a yield then stops there).
   void Attach(FormEvents& form);
   // Shows the window in the middle of the screen and raises Activate once, when the event
   // loop next runs: the window is then the program's only one, so its active one, whether
@@ -27,10 +28,12 @@ class QtToolkit : public Toolkit {
   void Show();
   // True once the window has unloaded; the event loop has been told to end.
   bool Unloaded() const { return unloaded_; }
-  // The end of the user's session: asks QueryUnload(SessionEnding) and, unless the form
-  // refuses, unloads at once, since the session manager may end the process right after
-  // asking. False when the form refused.
+  // The end of the user's session (the session manager's commitDataRequest, or aboutToQuit):
+  // asks QueryUnload(SessionEnding) and, unless the form refuses, unloads at once, since the
+  // session manager may end the process right after asking. False when the form refused.
   bool EndSession();
+  // Raises the form's Terminate, the first time only.
+  void Terminate();
 
   MainWindow& Window() { return window_; }
 
@@ -51,11 +54,11 @@ class QtToolkit : public Toolkit {
   double TwipsToPixelsX(double twips) const override;
 
  private:
-  bool KeepOpenOnClose();
+  bool KeepOpenOnClose(bool fromWindowSystem);
   bool Refused(UnloadReason reason);
-  // Tells the event loop to end once control returns to it; closing the window is then
-  // accepted without asking.
-  void EndEventLoop();
+  // The window has unloaded: the form is told, and the event loop ends once control returns
+  // to it; closing the window is then accepted without asking.
+  void Unloading();
   void CloseWindow();
 
   MainWindow window_;
@@ -63,6 +66,7 @@ class QtToolkit : public Toolkit {
   QElapsedTimer sinceEvents_;
   std::optional<InstanceLock> instanceLock_;
   bool unloaded_ = false;
+  bool terminated_ = false;
 };
 
 }  // namespace quillmere::platform

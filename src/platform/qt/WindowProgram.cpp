@@ -21,7 +21,7 @@ int RunWindowProgram(int argc, char** argv, const FormFactory& createForm) {
     toolkit.Show();
     exitCode = QApplication::exec();
   }
-  form->Terminate();
+  toolkit.Terminate();
   return exitCode;
 }
 

@@ -12,6 +12,8 @@ constexpr wchar_t kIconName[] = L"QUILLMERE";  // the icon of the program's reso
 // A fixed single border with a close box and the system menu; no minimise or maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
+// The low four bits of a WM_SYSCOMMAND's wParam are the system's own.
+constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
 HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric) {
   const int size = ::GetSystemMetrics(sizeMetric);
@@ -64,6 +66,7 @@ void MainWindow::Show() {
 void MainWindow::Unload(UnloadReason reason) {
   if (unloadPending_) return;
   if (events_ != nullptr && events_->QueryUnload(reason)) return;
+  Terminate();
   GoWhenIdle();
 }
 
@@ -111,8 +114,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       OnActivate(wParam);
       return 0;
-    case WM_CLOSE:  // the close box, Alt+F4, Close on the system menu
+    case WM_SYSCOMMAND:  // the close box, Alt+F4, Close on the system menu
+      if ((wParam & kSystemCommandMask) != SC_CLOSE) break;
       Unload(UnloadReason::CloseBox);
+      return 0;
+    case WM_CLOSE:  // without SC_CLOSE first: asked from outside, as the task manager does
+      Unload(UnloadReason::TaskManager);
       return 0;
     case WM_QUERYENDSESSION:
       return OnQueryEndSession();
@@ -157,7 +164,8 @@ bool MainWindow::OnQueryEndSession() {
   return events_ == nullptr || !events_->QueryUnload(UnloadReason::SessionEnding);
 }
 
-// After a yes to WM_QUERYENDSESSION: the process may end as soon as this returns.
+// After a yes to WM_QUERYENDSESSION: the process may end as soon as this returns, so the
+// form hears of it now, even within a yield of a run.
 void MainWindow::OnEndSession(bool ending) {
   if (!ending) return;
   Terminate();

@@ -30,8 +30,9 @@ class MainWindow {
   // it, and so activated.
   void Show();
 
-  // The unload of the window for reason: asks QueryUnload, and unless it is cancelled hides
-  // the window; it goes when no handler is left on the stack (see UnloadPending).
+  // The unload of the window for reason: asks QueryUnload, and unless it is cancelled raises
+  // Terminate at once and hides the window; it goes when no handler is left on the stack
+  // (see UnloadPending).
   void Unload(UnloadReason reason);
   bool UnloadPending() const { return unloadPending_; }
   // Only where no event handler of the form is running: the program's own message loop.

@@ -34,7 +34,7 @@ class Win32Toolkit : public Toolkit {
   // Activate. False when Load refused: Terminate has been raised.
   bool Start(FormEvents& form);
   // Dispatches the window's messages until it has been unloaded and destroyed, raises
-  // Terminate, and returns the program's exit code.
+  // Terminate unless the unload already has, and returns the program's exit code.
   int RunMessageLoop();
 
  private:
