@@ -1,4 +1,5 @@
-// Directory listings and file times on Windows: FindFirstFileW/FindNextFileW, the bias that
+// Directory listings and file times on Windows: FindFirstFileW/FindNextFileW on
+// extended-length paths, so no folder is too deep to list, the bias that
 // FileTimeToLocalFileTime applies now, and FileTimeToSystemTime.
 #include "platform/FileSystem.h"
 
@@ -73,7 +74,7 @@ SearchResult Stopped(DWORD error, DWORD endError) {
 SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& handle,
                                  FindRecord& record) {
   WIN32_FIND_DATAW data;
-  const HANDLE search = ::FindFirstFileW(NativePath(pattern).c_str(), &data);
+  const HANDLE search = ::FindFirstFileW(ExtendedLengthPath(pattern).c_str(), &data);
   // INVALID_HANDLE_VALUE is -1: kNoSearch.
   handle = reinterpret_cast<SearchHandle>(search);
   // An empty drive root has no entry at all, not even "." and "..".
