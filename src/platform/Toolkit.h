@@ -102,7 +102,7 @@ enum class UnloadReason {
   CloseBox = 0,       // the user chose Close from the window's close box or system menu
   Program = 1,        // the program itself asked
   SessionEnding = 2,  // the user logs off or the system shuts down
-  TaskManager = 3,
+  TaskManager = 3,    // another program asked the window to close (End task, taskkill)
 };
 
 // The window's own events, handled by the window object.
