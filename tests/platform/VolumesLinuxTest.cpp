@@ -29,20 +29,20 @@ namespace fs = std::filesystem;
 struct MountLineRow {
   const char* what;
   std::string_view line;
-  std::optional<MountEntry> entry;  // DeviceNumber, MountPoint, FileSystemType, Source
+  std::optional<MountEntry> entry;  // DeviceNumber, MountPoint, FileSystemType, Source, MountId
 };
 
 const MountLineRow kMountLineRows[] = {
     {"root file system", "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw,discard",
-     MountEntry{"254:0", "/", "ext4", "/dev/vda"}},
+     MountEntry{"254:0", "/", "ext4", "/dev/vda", 28}},
     {"optional fields and an escaped space",
      "67 47 8:17 / /media/My\\040Disk rw,nosuid shared:1 master:2 - vfat /dev/sdb1 rw",
-     MountEntry{"8:17", "/media/My Disk", "vfat", "/dev/sdb1"}},
+     MountEntry{"8:17", "/media/My Disk", "vfat", "/dev/sdb1", 67}},
     {"tab, backslash and a remote source",
      "70 28 0:50 /home /mnt/a\\011b\\134c rw - fuse.sshfs me@host:/home\\040dir rw",
-     MountEntry{"0:50", "/mnt/a\tb\\c", "fuse.sshfs", "me@host:/home dir"}},
+     MountEntry{"0:50", "/mnt/a\tb\\c", "fuse.sshfs", "me@host:/home dir", 70}},
     {"backslash not followed by three octal digits", "1 0 0:1 / /x\\08 rw - tmpfs tmpfs rw",
-     MountEntry{"0:1", "/x\\08", "tmpfs", "tmpfs"}},
+     MountEntry{"0:1", "/x\\08", "tmpfs", "tmpfs", 1}},
     {"no separator", "28 1 254:0 / / rw,relatime ext4 /dev/vda rw", std::nullopt},
     {"nothing after the separator", "28 1 254:0 / / rw -", std::nullopt},
     {"too few fields", "28 1 254:0 / -", std::nullopt},
@@ -54,9 +54,10 @@ void ExpectSameMount(const MountEntry& got, const MountEntry& want) {
   EXPECT_EQ(got.MountPoint, want.MountPoint);
   EXPECT_EQ(got.FileSystemType, want.FileSystemType);
   EXPECT_EQ(got.Source, want.Source);
+  EXPECT_EQ(got.MountId, want.MountId);
 }
 
-TEST(MountTableTest, LinesGiveDeviceMountPointTypeAndSourceDecoded) {
+TEST(MountTableTest, LinesGiveIdDeviceMountPointTypeAndSourceDecoded) {
   for (const MountLineRow& row : kMountLineRows) {
     SCOPED_TRACE(row.what);
     const auto entry = ParseMountInfoLine(row.line);

@@ -14,6 +14,7 @@
 #include "ChildProcess.h"
 #include "ProgramCopy.h"
 #include "Utf16File.h"
+#include "platform/Utf.h"
 #include "support/TempFolder.h"
 
 namespace quillmere {
@@ -155,6 +156,10 @@ TEST_F(RunnerProcessTest, ACurrentFolderDeeperThanPathMaxServes) {
   EXPECT_EQ(outcome.err, "");
   const std::u16string report = test::Utf16Text(ReadAt(deep.Fd(), "Attributes-A-B.txt"));
   EXPECT_NE(report.find(u"\r\n(Not on B) A:/only-a.txt\r\n"), std::u16string::npos);
+  // The drives are described by the file system that holds them, not the one of /proc that
+  // reaches them.
+  EXPECT_NE(report.find(u" drive A("), std::u16string::npos);
+  EXPECT_EQ(report.find(u"proc drive"), std::u16string::npos) << platform::ToUtf8(report);
 }
 
 TEST_F(RunnerProcessTest, RunningOutOfMemoryIsTrappedAndExitsTwo) {

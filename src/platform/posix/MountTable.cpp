@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 #include "platform/SystemError.h"
 
@@ -17,6 +19,7 @@ constexpr std::size_t kReadSize = 16384;
 
 // The fields before the optional ones: mount id, parent id, major:minor, root, mount point,
 // mount options. A lone "-" ends the optional ones; type, source and options follow it.
+constexpr std::size_t kMountIdField = 0;
 constexpr std::size_t kDeviceField = 2;
 constexpr std::size_t kMountPointField = 4;
 constexpr std::size_t kFirstOptionalField = 6;
@@ -69,8 +72,11 @@ std::optional<MountEntry> ParseMountInfoLine(std::string_view line) {
   std::size_t separator = kFirstOptionalField;
   while (separator < fields.size() && fields[separator] != "-") ++separator;
   if (separator + kFieldsAfterSeparator >= fields.size()) return std::nullopt;
+  std::uint64_t mountId = 0;
+  const std::string_view idField = fields[kMountIdField];
+  std::from_chars(idField.data(), idField.data() + idField.size(), mountId);
   return MountEntry{std::string(fields[kDeviceField]), Unescape(fields[kMountPointField]),
-                    Unescape(fields[separator + 1]), Unescape(fields[separator + 2])};
+                    Unescape(fields[separator + 1]), Unescape(fields[separator + 2]), mountId};
 }
 
 std::vector<MountEntry> ParseMountInfo(std::string_view text) {
@@ -99,6 +105,12 @@ std::optional<std::vector<MountEntry>> ReadMountTable() {
   SaveError(error);
   if (error != 0) return std::nullopt;
   return ParseMountInfo(text);
+}
+
+const MountEntry* MountWithId(const std::vector<MountEntry>& table, std::uint64_t id) {
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [id](const MountEntry& entry) { return entry.MountId == id; });
+  return found == table.end() ? nullptr : &*found;
 }
 
 const MountEntry* MountHolding(const std::vector<MountEntry>& table, std::string_view path) {

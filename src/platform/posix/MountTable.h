@@ -2,6 +2,7 @@
 // type it is and which device it comes from.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ struct MountEntry {
   std::string MountPoint;
   std::string FileSystemType;  // as the kernel names it: "ext4", "fuse.sshfs"
   std::string Source;          // "/dev/sda1", "server:/export", "tmpfs"
+  std::uint64_t MountId = 0;   // as statx gives it for STATX_MNT_ID
 };
 
 // One line of mountinfo, its octal escapes (\040 for a space) decoded; nullopt when the line
@@ -25,6 +27,9 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text);
 
 // This process's mount table; nullopt when it cannot be read (the error is saved).
 std::optional<std::vector<MountEntry>> ReadMountTable();
+
+// The entry of table whose mount id is id; nullptr when none is.
+const MountEntry* MountWithId(const std::vector<MountEntry>& table, std::uint64_t id);
 
 // True when path lies in the folder mountPoint: equal, or below it at a separator.
 bool LiesIn(std::string_view path, std::string_view mountPoint);

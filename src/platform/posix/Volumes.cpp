@@ -29,24 +29,40 @@ namespace {
 constexpr unsigned kStatxUniqueMountId = 0x4000;
 constexpr unsigned kStatxMountIds = kStatxUniqueMountId | STATX_MNT_ID;
 
+// The mount the kernel says holds folder, by its mount id, so that no path need be spelt out
+// (the folder may lie deeper than any path can reach); nullptr without an id (Linux < 5.8).
+const MountEntry* MountOfFolder(const std::vector<MountEntry>& table, const std::string& folder) {
+  struct statx info;
+  if (::statx(AT_FDCWD, folder.c_str(), AT_NO_AUTOMOUNT, STATX_MNT_ID, &info) == -1 ||
+      (info.stx_mask & STATX_MNT_ID) == 0) {
+    return nullptr;
+  }
+  return MountWithId(table, info.stx_mnt_id);
+}
+
+// The mount whose folder holds the folder's real path.
+const MountEntry* MountByPath(const std::vector<MountEntry>& table, const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(folder, error);
+  if (error) {
+    SaveError(error.value());
+    return nullptr;
+  }
+  const MountEntry* mount = MountHolding(table, real.native());
+  if (mount == nullptr) SaveError(ENOENT);
+  return mount;
+}
+
 // The mount that holds the folder behind path (a letter and ":", or a root); nullopt (error
 // saved) when the letter is not mapped, the folder is gone or the mount table is unreadable.
 std::optional<MountEntry> MountOfDrive(const std::u16string& path) {
   const auto folder = NativePath(path);
   if (!folder) return std::nullopt;
-  std::error_code error;
-  const std::filesystem::path real = std::filesystem::canonical(*folder, error);
-  if (error) {
-    SaveError(error.value());
-    return std::nullopt;
-  }
   const auto table = ReadMountTable();
   if (!table) return std::nullopt;
-  const MountEntry* mount = MountHolding(*table, real.native());
-  if (mount == nullptr) {
-    SaveError(ENOENT);
-    return std::nullopt;
-  }
+  const MountEntry* mount = MountOfFolder(*table, *folder);
+  if (mount == nullptr) mount = MountByPath(*table, *folder);
+  if (mount == nullptr) return std::nullopt;
   return *mount;
 }
 
