@@ -16,10 +16,6 @@
 namespace quillmere::platform {
 namespace {
 
-constexpr bool IsPrintable(char16_t unit) {
-  return AsciiCollation::IsPrintable(unit);
-}
-
 constexpr int Sign(int value) {
   return (value > 0) - (value < 0);
 }
@@ -61,7 +57,9 @@ bool AttributesAllowTable(const UCollator* collator) {
 
 bool HasAdjacentPrintablePair(const icu::UnicodeString& text) {
   for (int32_t i = 1; i < text.length(); ++i) {
-    if (IsPrintable(text[i - 1]) && IsPrintable(text[i])) return true;
+    if (AsciiCollation::IsPrintable(text[i - 1]) && AsciiCollation::IsPrintable(text[i])) {
+      return true;
+    }
   }
   return false;
 }
@@ -143,7 +141,8 @@ namespace {
 // printable ASCII of one rank (letter case is below the keys' levels).
 bool SameSecondary(std::u16string_view x, std::u16string_view y,
                    const AsciiCollation::Ranks& ranks) {
-  return x.size() == 1 && y.size() == 1 && IsPrintable(x[0]) && IsPrintable(y[0]) &&
+  return x.size() == 1 && y.size() == 1 && AsciiCollation::IsPrintable(x[0]) &&
+         AsciiCollation::IsPrintable(y[0]) &&
          ranks[x[0] - AsciiCollation::kFirst] == ranks[y[0] - AsciiCollation::kFirst];
 }
 
