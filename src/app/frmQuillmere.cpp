@@ -3,8 +3,8 @@
 #include "app/frmQuillmere.h"
 
 #include <cmath>
+#include <utility>
 
-#include "catalogue/ListFilesRecursive.h"
 #include "compare/RunComparison.h"
 #include "drives/PairRows.h"
 #include "output/TextOutput.h"
@@ -24,7 +24,9 @@ constexpr double kExtraStatusWidthPixels = 5000;
 frmQuillmere::frmQuillmere(platform::Toolkit& toolkit)
     : toolkit_(toolkit),
       controls_(toolkit.Controls()),
-      output_(*controls_.lstStatus, platform::SystemClock(), platform::UserLocale()) {
+      format_(platform::SystemClock(), platform::UserLocale()),
+      view_(toolkit, format_),
+      output_(view_) {
   ConnectEvents();
 }
 
@@ -56,8 +58,10 @@ bool frmQuillmere::Load() {
   toolkit_.SetTitle(kWindowTitle);
   controls_.lblFileCount->SetVisible(false);
   controls_.txtFileCount->SetVisible(false);
-  output_.LogHandle = OpenLog(toolkit_.ProgramFolder(), toolkit_);
-  return output_.LogHandle != platform::kNoFile;
+  platform::OwnedFile log = OpenLog(toolkit_.ProgramFolder(), view_);
+  if (!log.IsOpen()) return false;
+  output_.SetLog(std::move(log));
+  return true;
 }
 
 void frmQuillmere::Activate() {
@@ -82,9 +86,8 @@ void frmQuillmere::Terminate() {
 }
 
 void frmQuillmere::CloseFiles() {
-  CloseTextFile(output_.ReportHandle);
-  CloseTextFile(output_.LogHandle);
-  CloseSearch(scratch_);
+  output_.CloseReport();
+  output_.CloseLog();
 }
 
 void frmQuillmere::ExitClicked() {
@@ -94,7 +97,7 @@ void frmQuillmere::ExitClicked() {
 }
 
 void frmQuillmere::RunMeClicked() {
-  const RunContext context{output_,      toolkit_, scratch_, platform::SystemClock(),
+  const RunContext context{output_,      format_, view_, scratch_, platform::SystemClock(),
                            calibration_, closing_};
   RunComparison(controls_, context, LogFilePath(toolkit_.ProgramFolder()));
 }

@@ -1,9 +1,11 @@
-// The main window object: it owns all long-lived state (drive list, file handles, stopwatch
-// calibration, the walk's scratch) and handles every event of the window.
+// The main window object: it owns all long-lived state (drive list, the log and report,
+// stopwatch calibration, the walk's scratch) and handles every event of the window.
 #pragma once
 
+#include "app/WindowView.h"
 #include "catalogue/RunContext.h"
 #include "drives/DriveList.h"
+#include "output/LineFormat.h"
 #include "output/Output.h"
 #include "output/Stopwatch.h"
 #include "platform/Toolkit.h"
@@ -19,7 +21,7 @@ class frmQuillmere : public platform::FormEvents {
   bool QueryUnload(platform::UnloadReason reason) override;
   void Terminate() override;
 
-  // Flushes and closes the open files and search; each handle is closed once.
+  // Flushes and closes the open files; each is closed once.
   void CloseFiles();
 
  private:
@@ -29,6 +31,8 @@ class frmQuillmere : public platform::FormEvents {
 
   platform::Toolkit& toolkit_;
   platform::FormControls& controls_;
+  LineFormat format_;
+  WindowView view_;
   Output output_;
   StopwatchCalibration calibration_;
   WalkScratch scratch_;

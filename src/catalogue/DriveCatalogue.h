@@ -19,14 +19,32 @@ enum MatchStateCode : std::int32_t {
   OnlyOnSecond = 2,
 };
 
-struct DriveCatalogue {
-  std::int32_t LastIndex = -1;  // the file count is LastIndex + 1
-  PathList Paths;               // RelativePath of each file, in the order found
-  std::vector<AttributeKey> Attributes;
+class DriveCatalogue {
+ public:
+  // Forgets every file, so that the catalogue can be built again from nothing.
+  void Clear();
+
+  // Appends one file: its RelativePath, made of pieces one after another, and its key.
+  template <class... Pieces>
+  void AddFile(const AttributeKey& key, const Pieces&... pathPieces) {
+    paths_.Append(pathPieces...);
+    attributes_.push_back(key);
+  }
+
+  // The file count is LastIndex + 1.
+  std::int32_t LastIndex() const { return paths_.Size() - 1; }
+  // RelativePath of each file, in the order found.
+  const PathList& Paths() const { return paths_; }
+  const std::vector<AttributeKey>& Attributes() const { return attributes_; }
+
   std::vector<std::int32_t> Order;  // lists Paths in ascending TextCompare order
   std::vector<std::int32_t> MatchState;
   // Built while sorting and searching; only ever adds what the paths already determine.
   mutable SortKeyCache SortKeys;
+
+ private:
+  PathList paths_;
+  std::vector<AttributeKey> attributes_;
 };
 
 // Path k of a catalogue, as the sort and the search compare it.
@@ -34,8 +52,8 @@ struct CataloguePath {
   const DriveCatalogue* catalogue;
   std::int32_t k;
 
-  std::u16string_view Text() const { return catalogue->Paths[k]; }
-  std::string_view Key() const { return catalogue->SortKeys.KeyOf(catalogue->Paths, k); }
+  std::u16string_view Text() const { return catalogue->Paths()[k]; }
+  std::string_view Key() const { return catalogue->SortKeys.KeyOf(catalogue->Paths(), k); }
 };
 
 // TextCompare of two catalogue paths, with their kept sort keys.

@@ -37,8 +37,8 @@ std::u16string_view StoredName(std::u16string_view name, std::u16string& scratch
 
 // The item named in error lines about a file: its full path, built only when needed.
 void ReportFileError(const RunContext& context, const std::u16string& folder,
-                     std::u16string_view name) {
-  ReportApiError(context.output, folder + std::u16string(name));
+                     std::u16string_view name, std::int32_t error) {
+  ReportApiError(context.output, folder + std::u16string(name), error);
 }
 
 // Local broken-down form of one UTC file time, reporting each call that fails.
@@ -47,11 +47,11 @@ bool ConvertTime(platform::FileTime utc, platform::SystemTime& broken, const Run
   bool converted = true;
   if (!platform::UtcToLocalFileTime(utc, context.scratch.OffsetFromUtc,
                                     context.scratch.LocalTime)) {
-    ReportFileError(context, folder, name);
+    ReportFileError(context, folder, name, platform::SavedError());
     converted = false;
   }
   if (!platform::FileTimeToBrokenDown(context.scratch.LocalTime, broken)) {
-    ReportFileError(context, folder, name);
+    ReportFileError(context, folder, name, platform::SavedError());
     converted = false;
   }
   return converted;
@@ -62,9 +62,7 @@ AttributeKey KeyOf(const FindRecord& record, const RunContext& context,
   AttributeKey key;
   key.Size = std::uint64_t{record.SizeHigh} << 32 | record.SizeLow;
   if (record.MetadataError != 0) {
-    // A yield came between the listing and now: the error is restored for the report.
-    platform::SaveError(record.MetadataError);
-    ReportFileError(context, folder, record.FileName);
+    ReportFileError(context, folder, record.FileName, record.MetadataError);
     key.Unread = true;
     return key;
   }
@@ -81,14 +79,10 @@ AttributeKey KeyOf(const FindRecord& record, const RunContext& context,
 
 void AddFile(const FindRecord& record, DriveCatalogue& catalogue, const RunContext& context,
              const std::u16string& folder) {
-  const AttributeKey key = KeyOf(record, context, folder);
-  ++catalogue.LastIndex;
   // The RelativePath: the full path without the drive letter and colon.
-  catalogue.Paths.Append(std::u16string_view(folder).substr(2),
-                         StoredName(record.FileName, context.scratch.StoredName));
-  catalogue.Attributes.push_back(key);
-  context.toolkit.Controls().txtFileCount->SetText(
-      context.output.FormatCount(catalogue.LastIndex + 1));
+  catalogue.AddFile(KeyOf(record, context, folder), std::u16string_view(folder).substr(2),
+                    StoredName(record.FileName, context.scratch.StoredName));
+  context.view.SetFileCount(catalogue.LastIndex() + 1);
 }
 
 // A subfolder to walk later. One whose name holds the separator cannot be opened by its path
@@ -99,21 +93,9 @@ void AddSubfolder(const std::u16string& name, std::vector<std::u16string>& subfo
     subfolders.push_back(name);
     return;
   }
-  platform::SaveError(platform::kInvalidNameError);
-  ReportFileError(context, folder, StoredName(name, context.scratch.StoredName));
+  ReportFileError(context, folder, StoredName(name, context.scratch.StoredName),
+                  platform::kInvalidNameError);
 }
-
-// Closes a folder's search however its listing ends, a runtime failure included.
-class SearchCloser {
- public:
-  explicit SearchCloser(WalkScratch& scratch) : scratch_(scratch) {}
-  ~SearchCloser() { CloseSearch(scratch_); }
-  SearchCloser(const SearchCloser&) = delete;
-  SearchCloser& operator=(const SearchCloser&) = delete;
-
- private:
-  WalkScratch& scratch_;
-};
 
 // The drive root every path of a walk begins with: its letter, ":" and the separator.
 std::u16string DriveRootOf(const std::u16string& path) {
@@ -126,20 +108,17 @@ std::u16string DriveRootOf(const std::u16string& path) {
 WalkOutcome ListingFailed(const std::u16string& folder, const RunContext& context) {
   const std::int32_t error = platform::SavedError();
   if (!platform::DiskAccessible(DriveRootOf(folder))) return WalkOutcome::DriveGone;
-  platform::SaveError(error);
-  ReportApiError(context.output, folder);
+  ReportApiError(context.output, folder, error);
   return WalkOutcome::Walked;
 }
 
 // Lists one folder: files into the catalogue, subfolder names into subfolders in the order
-// found. Walked when the walk can go on.
+// found. Walked when the walk can go on. The search is closed however the listing ends.
 WalkOutcome ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
                        std::vector<std::u16string>& subfolders, const RunContext& context) {
-  WalkScratch& scratch = context.scratch;
-  FindRecord& record = scratch.Record;
-  SearchResult result =
-      platform::OpenDirectorySearch(folder + kAllEntries, scratch.FindHandle, record);
-  const SearchCloser closer(scratch);
+  FindRecord& record = context.scratch.Record;
+  platform::SearchHandle search;
+  SearchResult result = platform::OpenDirectorySearch(folder + kAllEntries, search, record);
   while (result == SearchResult::Entry) {
     if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
     if (!IsDotEntry(record.FileName)) {
@@ -149,7 +128,7 @@ WalkOutcome ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
         AddFile(record, catalogue, context, folder);
       }
     }
-    result = platform::NextDirectoryEntry(scratch.FindHandle, record);
+    result = platform::NextDirectoryEntry(search, record);
   }
   // Failed covers a listing cut short as well as one that never began.
   if (result == SearchResult::Failed) return ListingFailed(folder, context);
@@ -157,12 +136,6 @@ WalkOutcome ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
 }
 
 }  // namespace
-
-void CloseSearch(WalkScratch& scratch) {
-  if (scratch.FindHandle == platform::kNoSearch) return;
-  platform::CloseDirectorySearch(scratch.FindHandle);
-  scratch.FindHandle = platform::kNoSearch;
-}
 
 WalkOutcome ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
                                const RunContext& context) {

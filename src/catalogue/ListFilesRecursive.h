@@ -22,7 +22,4 @@ enum class WalkOutcome {
 WalkOutcome ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
                                const RunContext& context);
 
-// Closes the walk's open search, if any, and marks it closed.
-void CloseSearch(WalkScratch& scratch);
-
 }  // namespace quillmere

@@ -1,19 +1,21 @@
-// What cataloguing and comparing need of the window: the message destinations, the toolkit
-// (its yield, the file counter, message boxes), the walk's scratch, the clock, and whether
-// the window is closing.
+// What cataloguing and comparing need while they run: where their lines go and how they are
+// formatted, the view they yield to and show progress in, the walk's scratch, the clock, and
+// whether the window is closing.
 #pragma once
 
+#include <string>
+
+#include "output/LineFormat.h"
 #include "output/Output.h"
+#include "output/RunView.h"
 #include "output/Stopwatch.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "platform/Toolkit.h"
 
 namespace quillmere {
 
 // Reused for every entry of every walk; one walk runs at a time.
 struct WalkScratch {
-  platform::SearchHandle FindHandle = platform::kNoSearch;
   platform::FindRecord Record;
   // Read once when a pair starts: both its drives become local time alike.
   platform::UtcOffset OffsetFromUtc;
@@ -25,7 +27,8 @@ struct WalkScratch {
 
 struct RunContext {
   Output& output;
-  platform::Toolkit& toolkit;
+  const LineFormat& format;
+  RunView& view;
   WalkScratch& scratch;
   platform::Clock& clock;
   StopwatchCalibration calibration;
@@ -35,7 +38,7 @@ struct RunContext {
   Stopwatch StartStopwatch() const { return Stopwatch(clock, calibration); }
   // Yields to the window; false when the window is closing.
   bool YieldToWindow() const {
-    toolkit.DoEvents();
+    view.DoEvents();
     return !closing;
   }
 };

@@ -8,42 +8,29 @@
 #include "compare/DriveRoot.h"
 #include "compare/ValidatePair.h"
 #include "compare/VolumeDescription.h"
-#include "output/TextOutput.h"
 #include "platform/SystemError.h"
 
 namespace quillmere {
 
 namespace {
 
-// Closes the pair's report however the pair ends (a runtime failure included), unless the
-// window closed it already.
-class ReportCloser {
- public:
-  explicit ReportCloser(Output& output) : output_(output) {}
-  ~ReportCloser() { CloseTextFile(output_.ReportHandle); }
-  ReportCloser(const ReportCloser&) = delete;
-  ReportCloser& operator=(const ReportCloser&) = delete;
-
- private:
-  Output& output_;
-};
-
 // Why the report could not be created, where the name alone would leave the user guessing: a
 // link placed under its name, perhaps by someone else, is never written through.
-std::u16string RefusalReason() {
-  if (platform::SavedError() != platform::kSymbolicLinkError) return u"";
+std::u16string RefusalReason(std::int32_t error) {
+  if (error != platform::kSymbolicLinkError) return u"";
   return u"\r\n\r\nIt is a symbolic link; a report is never written through one.";
 }
 
 bool CreateReport(const std::u16string& name, const RunContext& context) {
-  Output& output = context.output;
-  output.ReportHandle = platform::OpenForWriting(name, platform::OpenMode::CreateAlways);
-  if (output.ReportHandle == platform::kNoFile) {
-    context.toolkit.ShowMessage(u"Could not create \r\n\r\n" + name + RefusalReason(),
-                                platform::MessageIcon::Information, kWindowTitle);
+  platform::OwnedFile report = platform::OpenForWriting(name, platform::OpenMode::CreateAlways);
+  if (!report.IsOpen()) {
+    const std::int32_t error = platform::SavedError();
+    const std::u16string prompt = u"Could not create \r\n\r\n" + name + RefusalReason(error);
+    context.view.ShowMessage({prompt, platform::MessageIcon::Information, kWindowTitle, error});
     return false;
   }
-  output.BeginReport();
+  context.output.SetReport(std::move(report));
+  context.output.BeginReport();
   return true;
 }
 
@@ -65,26 +52,17 @@ PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u1
   return PairOutcome::Compared;
 }
 
-}  // namespace
-
-std::u16string ReportFileName(std::u16string_view a, std::u16string_view b) {
-  return u"Attributes-" + std::u16string(a) + u"-" + std::u16string(b) + u".txt";
-}
-
-PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopwatch& pairStopwatch,
-                       const RunContext& context) {
+// The pair once its report is open: everything but closing the report.
+PairResult CompareWithReport(std::u16string_view a, std::u16string_view b,
+                             const Stopwatch& pairStopwatch, const RunContext& context) {
   PairResult result;
   Output& output = context.output;
-  if (!CreateReport(ReportFileName(a, b), context)) {
-    result.Outcome = PairOutcome::ReportNotCreated;
-    return result;
-  }
-  ReportCloser closer(output);
+  const LineFormat& format = context.format;
   const std::u16string rootA = DriveRoot(a);
   const std::u16string rootB = DriveRoot(b);
   const std::u16string header =
       PairHeader(a, GetVolumeDescription(rootA), b, GetVolumeDescription(rootB));
-  output.LogAndShow(output.Timestamp() + u": Preparing to compare " + header);
+  output.LogAndShow(format.Timestamp() + u": Preparing to compare " + header);
 
   // One offset for both drives, whatever the zone does while they are listed.
   context.scratch.OffsetFromUtc = platform::CurrentUtcOffset();
@@ -95,17 +73,37 @@ PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopw
   const std::u16string driveA(a);
   const std::u16string driveB(b);
   Stopwatch matching = context.StartStopwatch();
-  output.LogAndShow(output.Timestamp() + u": Comparing drive " + driveA + u" to drive " + driveB +
+  output.LogAndShow(format.Timestamp() + u": Comparing drive " + driveA + u" to drive " + driveB +
                     u".");
   if (!MatchCatalogues(catA, catB, a, b, header, result.Counts, context)) {
     result.Outcome = PairOutcome::Cancelled;
     return result;
   }
-  output.LogAndShow(output.Timestamp() + u": Finished comparing drive " + driveA + u" and drive " +
-                    driveB + output.Milliseconds(matching.ElapsedMs()));
-  output.LogAndShow(output.Timestamp() + u": Total time for comparing drive " + driveA +
-                    u" and drive " + driveB + output.Milliseconds(pairStopwatch.ElapsedMs()));
-  WriteSummary(catA, catB, a, b, result.Counts, output);
+  output.LogAndShow(format.Timestamp() + u": Finished comparing drive " + driveA + u" and drive " +
+                    driveB + format.Milliseconds(matching.ElapsedMs()));
+  output.LogAndShow(format.Timestamp() + u": Total time for comparing drive " + driveA +
+                    u" and drive " + driveB + format.Milliseconds(pairStopwatch.ElapsedMs()));
+  WriteSummary(catA, catB, a, b, result.Counts, context);
+  return result;
+}
+
+}  // namespace
+
+std::u16string ReportFileName(std::u16string_view a, std::u16string_view b) {
+  return u"Attributes-" + std::u16string(a) + u"-" + std::u16string(b) + u".txt";
+}
+
+PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopwatch& pairStopwatch,
+                       const RunContext& context) {
+  if (!CreateReport(ReportFileName(a, b), context)) return {PairOutcome::ReportNotCreated, {}};
+  PairResult result;
+  try {
+    result = CompareWithReport(a, b, pairStopwatch, context);
+  } catch (...) {
+    context.output.CloseReport();
+    throw;
+  }
+  context.output.CloseReport();
   return result;
 }
 

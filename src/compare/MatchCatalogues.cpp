@@ -24,13 +24,13 @@ void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, Output& out
   side.catalogue.MatchState[k] = side.onlyHereState;
   ++side.onlyHereCount;
   counts.NoDifferences = false;
-  output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.Paths[k]));
+  output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.Paths()[k]));
 }
 
 // Matches file k of the probe side against its partner m on the other side.
 void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCounts& counts,
                Output& output) {
-  if (SameAttributes(other.catalogue.Attributes[m], probe.catalogue.Attributes[k])) {
+  if (SameAttributes(other.catalogue.Attributes()[m], probe.catalogue.Attributes()[k])) {
     probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Identical;
     ++counts.IdenticalCount;
     return;
@@ -38,7 +38,7 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
   probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
   ++counts.DifferentCount;
   counts.NoDifferences = false;
-  output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.Paths[k]));
+  output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.Paths()[k]));
 }
 
 // Pairs the probe side's group of names that starts at pos with the other side's files.
@@ -46,7 +46,7 @@ void FindPartners(const DriveCatalogue& probe, std::int32_t pos, const DriveCata
                   GroupPartners& partners) {
   const NameGroup probeGroup = GroupFrom(probe, pos);
   const std::int32_t found = modBinarySearchStringText::BinarySearchIndex(
-      SortablePaths(other), other.Order, SortablePaths(probe)[probe.Order[pos]], other.LastIndex);
+      SortablePaths(other), other.Order, SortablePaths(probe)[probe.Order[pos]], other.LastIndex());
   if (found == modBinarySearchStringText::kNotFound) {
     partners.SetNone(probeGroup);
   } else {
@@ -57,7 +57,7 @@ void FindPartners(const DriveCatalogue& probe, std::int32_t pos, const DriveCata
 bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
   const DriveCatalogue& probeCatalogue = probe.catalogue;
   GroupPartners partners;
-  for (std::int32_t pos = 0; pos <= probeCatalogue.LastIndex; ++pos) {
+  for (std::int32_t pos = 0; pos <= probeCatalogue.LastIndex(); ++pos) {
     if (!context.YieldToWindow()) return false;
     if (!partners.Covers(pos)) FindPartners(probeCatalogue, pos, other.catalogue, partners);
     const std::int32_t k = probeCatalogue.Order[pos];
@@ -72,7 +72,7 @@ bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunCont
 }
 
 void ListUnmatched(Side& other, MatchCounts& counts, Output& output) {
-  for (std::int32_t pos = 0; pos <= other.catalogue.LastIndex; ++pos) {
+  for (std::int32_t pos = 0; pos <= other.catalogue.LastIndex(); ++pos) {
     const std::int32_t k = other.catalogue.Order[pos];
     if (other.catalogue.MatchState[k] == Unvisited) ReportOnlyHere(other, k, counts, output);
   }
@@ -88,11 +88,11 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
                      std::u16string_view b, std::u16string_view pairHeader, MatchCounts& counts,
                      const RunContext& context) {
   Output& output = context.output;
-  output.WriteReport(output.Timestamp() + u": Searching for differences between " +
+  output.WriteReport(context.format.Timestamp() + u": Searching for differences between " +
                      std::u16string(pairHeader));
   Side sideA{catA, OnlyOnFirst, NotOn(b, a), counts.OnlyOnACount};
   Side sideB{catB, OnlyOnSecond, NotOn(a, b), counts.OnlyOnBCount};
-  const bool probeA = catA.LastIndex < catB.LastIndex;
+  const bool probeA = catA.LastIndex() < catB.LastIndex();
   Side& probe = probeA ? sideA : sideB;
   Side& other = probeA ? sideB : sideA;
   if (!ProbeEveryFile(probe, other, counts, context)) return false;
@@ -102,20 +102,22 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
 }
 
 void WriteSummary(const DriveCatalogue& catA, const DriveCatalogue& catB, std::u16string_view a,
-                  std::u16string_view b, const MatchCounts& counts, Output& output) {
+                  std::u16string_view b, const MatchCounts& counts, const RunContext& context) {
+  const LineFormat& format = context.format;
+  Output& output = context.output;
   const std::u16string driveA(a);
   const std::u16string driveB(b);
   const std::u16string onA = u"Files on drive " + driveA;
   const std::u16string lines[] = {
-      u"Files processed on drive " + driveA + u" = " + output.FormatCount(catA.LastIndex + 1),
-      u"Files processed on drive " + driveB + u" = " + output.FormatCount(catB.LastIndex + 1),
+      u"Files processed on drive " + driveA + u" = " + format.FormatCount(catA.LastIndex() + 1),
+      u"Files processed on drive " + driveB + u" = " + format.FormatCount(catB.LastIndex() + 1),
       onA + u" with identical content on drive " + driveB + u" = " +
-          output.FormatCount(counts.IdenticalCount),
+          format.FormatCount(counts.IdenticalCount),
       onA + u" with different content on drive " + driveB + u" = " +
-          output.FormatCount(counts.DifferentCount),
-      onA + u" not on drive " + driveB + u" = " + output.FormatCount(counts.OnlyOnACount),
+          format.FormatCount(counts.DifferentCount),
+      onA + u" not on drive " + driveB + u" = " + format.FormatCount(counts.OnlyOnACount),
       u"Files on drive " + driveB + u" not on drive " + driveA + u" = " +
-          output.FormatCount(counts.OnlyOnBCount),
+          format.FormatCount(counts.OnlyOnBCount),
   };
   for (const auto& line : lines) output.WriteLog(line);
   for (const auto& line : lines) output.WriteReport(line);

@@ -27,6 +27,6 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
 
 // The six count lines: to the log, then the report, then the status list.
 void WriteSummary(const DriveCatalogue& catA, const DriveCatalogue& catB, std::u16string_view a,
-                  std::u16string_view b, const MatchCounts& counts, Output& output);
+                  std::u16string_view b, const MatchCounts& counts, const RunContext& context);
 
 }  // namespace quillmere

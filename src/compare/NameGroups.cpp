@@ -9,8 +9,8 @@ namespace quillmere {
 namespace {
 
 bool SameNameAt(const DriveCatalogue& catalogue, std::int32_t x, std::int32_t y) {
-  return platform::SameName(catalogue.Paths[catalogue.Order[x]],
-                            catalogue.Paths[catalogue.Order[y]]);
+  return platform::SameName(catalogue.Paths()[catalogue.Order[x]],
+                            catalogue.Paths()[catalogue.Order[y]]);
 }
 
 // The positions of group, in the order of their paths' code units.
@@ -19,7 +19,7 @@ void PositionsByCodeUnits(const DriveCatalogue& catalogue, NameGroup group,
   positions.resize(static_cast<std::size_t>(group.last - group.first + 1));
   std::iota(positions.begin(), positions.end(), group.first);
   std::sort(positions.begin(), positions.end(), [&catalogue](std::int32_t x, std::int32_t y) {
-    return catalogue.Paths[catalogue.Order[x]] < catalogue.Paths[catalogue.Order[y]];
+    return catalogue.Paths()[catalogue.Order[x]] < catalogue.Paths()[catalogue.Order[y]];
   });
 }
 
@@ -27,7 +27,7 @@ void PositionsByCodeUnits(const DriveCatalogue& catalogue, NameGroup group,
 
 NameGroup GroupFrom(const DriveCatalogue& catalogue, std::int32_t pos) {
   NameGroup group{pos, pos};
-  while (group.last < catalogue.LastIndex && SameNameAt(catalogue, group.last, group.last + 1)) {
+  while (group.last < catalogue.LastIndex() && SameNameAt(catalogue, group.last, group.last + 1)) {
     ++group.last;
   }
   return group;
@@ -67,7 +67,7 @@ void GroupPartners::PairSpeltAlike(const DriveCatalogue& probe, const DriveCatal
   while (i < probePositions_.size() && j < otherPositions_.size()) {
     const std::int32_t probeFile = probe.Order[probePositions_[i]];
     const std::int32_t otherFile = other.Order[otherPositions_[j]];
-    const auto order = probe.Paths[probeFile] <=> other.Paths[otherFile];
+    const auto order = probe.Paths()[probeFile] <=> other.Paths()[otherFile];
     if (order == 0) {
       partners_[probePositions_[i++] - first_] = otherFile;
       ++j;

@@ -8,7 +8,6 @@
 #include "compare/ComparePair.h"
 #include "compare/ValidatePair.h"
 #include "output/ErrorReport.h"
-#include "output/TextOutput.h"
 
 namespace quillmere {
 
@@ -32,10 +31,10 @@ void EnableDriveChoice(PairRowControls& row, bool enabled) {
 }
 
 // True when every checked row names a usable pair (the first bad one has told the user).
-bool EveryCheckedPairUsable(FormControls& controls, platform::Toolkit& toolkit) {
+bool EveryCheckedPairUsable(FormControls& controls, RunView& view) {
   for (PairRowControls& row : controls.rows) {
     if (row.chkCompare->Checked() &&
-        ValidatePair(row.txtFirst->Text(), row.txtSecond->Text(), toolkit)) {
+        ValidatePair(row.txtFirst->Text(), row.txtSecond->Text(), view)) {
       return false;
     }
   }
@@ -49,8 +48,8 @@ void ReportLostLines(const RunContext& context, const std::u16string& reportName
   for (const auto& [failed, name] : {std::pair{output.ReportWriteFailed(), reportName},
                                      std::pair{output.LogWriteFailed(), logPath}}) {
     if (failed) {
-      context.toolkit.ShowMessage(u"Could not write completely to \r\n\r\n" + name,
-                                  platform::MessageIcon::Information, kWindowTitle);
+      const std::u16string prompt = u"Could not write completely to \r\n\r\n" + name;
+      context.view.ShowMessage({prompt, platform::MessageIcon::Information});
     }
   }
   output.ClearWriteFailures();
@@ -64,7 +63,7 @@ std::optional<PairOutcome> ComparePairOfRow(PairRowControls& row, const Stopwatc
   row.chkCompare->SetCaption(u"Processing");
   const std::u16string a = row.txtFirst->Text();
   const std::u16string b = row.txtSecond->Text();
-  if (ValidatePair(a, b, context.toolkit)) return std::nullopt;
+  if (ValidatePair(a, b, context.view)) return std::nullopt;
   const PairOutcome outcome = ComparePair(a, b, pairStopwatch, context).Outcome;
   if (outcome == PairOutcome::Compared) {
     row.chkCompare->SetCaption(u"Finished");
@@ -86,7 +85,10 @@ std::optional<PairOutcome> ProcessRow(PairRowControls& row, FormControls& contro
     failure = RuntimeFailureOf(std::current_exception());
   }
   if (context.closing) return PairOutcome::Cancelled;
-  if (failure) ShowRuntimeError(*failure, context.toolkit, *controls.btnByeBye);
+  if (failure) {
+    controls.btnByeBye->SetFocus();
+    ShowRuntimeError(*failure, context.view);
+  }
   ReportLostLines(context, ReportFileName(row.txtFirst->Text(), row.txtSecond->Text()), logPath);
   return outcome;
 }
@@ -104,7 +106,7 @@ void RestoreCheckedRows(FormControls& controls) {
 
 void RunComparison(FormControls& controls, const RunContext& context,
                    const std::u16string& logPath) {
-  if (!EveryCheckedPairUsable(controls, context.toolkit)) return;
+  if (!EveryCheckedPairUsable(controls, context.view)) return;
   Stopwatch run = context.StartStopwatch();
   EnableCommands(controls, false);
   bool finished = true;
@@ -120,7 +122,8 @@ void RunComparison(FormControls& controls, const RunContext& context,
   }
   Output& output = context.output;
   if (finished) {
-    output.LogAndShow(output.Timestamp() + u": Finished" + output.Milliseconds(run.ElapsedMs()));
+    const LineFormat& format = context.format;
+    output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
     ReportLostLines(context, u"", logPath);
   }
   EnableCommands(controls, true);

@@ -4,17 +4,24 @@
 #include <string>
 
 #include "compare/DriveRoot.h"
-#include "output/TextOutput.h"
 #include "platform/Locale.h"
+#include "platform/SystemError.h"
 #include "platform/Volumes.h"
 
 namespace quillmere {
 
 namespace {
 
-bool Refuse(platform::Toolkit& toolkit, const std::u16string& message) {
-  toolkit.ShowMessage(message, platform::MessageIcon::None, kWindowTitle);
+// error: why the drive could not be used, where a failing call said so.
+bool Refuse(RunView& view, const std::u16string& message, std::int32_t error = 0) {
+  view.ShowMessage({.Prompt = message, .Error = error});
   return true;
+}
+
+// True (the user told) when drive letter cannot be accessed now.
+bool RefuseInaccessible(RunView& view, const std::u16string& letter) {
+  if (platform::DiskAccessible(DriveRoot(letter))) return false;
+  return Refuse(view, NoMediaMessage(letter), platform::SavedError());
 }
 
 }  // namespace
@@ -23,23 +30,20 @@ std::u16string NoMediaMessage(std::u16string_view letter) {
   return std::u16string(letter) + u": Could not access media.";
 }
 
-bool ValidatePair(std::u16string_view first, std::u16string_view second,
-                  platform::Toolkit& toolkit) {
+bool ValidatePair(std::u16string_view first, std::u16string_view second, RunView& view) {
   const std::u16string a(first);
   const std::u16string b(second);
   if (platform::TextCompare(a, kNoDrive) == 0) {
-    return Refuse(toolkit,
+    return Refuse(view,
                   u"First drive letter was not specified, second drive letter was " + b + u".");
   }
   if (platform::TextCompare(b, kNoDrive) == 0) {
-    return Refuse(toolkit,
+    return Refuse(view,
                   u"Second drive letter was not specified, first drive letter was " + a + u".");
   }
-  if (platform::TextCompare(a, b) == 0) return Refuse(toolkit, u"Specify two different drives.");
+  if (platform::TextCompare(a, b) == 0) return Refuse(view, u"Specify two different drives.");
   // The disk query only tests that the medium can be read; its figures do not matter.
-  if (!platform::DiskAccessible(DriveRoot(a))) return Refuse(toolkit, NoMediaMessage(a));
-  if (!platform::DiskAccessible(DriveRoot(b))) return Refuse(toolkit, NoMediaMessage(b));
-  return false;
+  return RefuseInaccessible(view, a) || RefuseInaccessible(view, b);
 }
 
 }  // namespace quillmere

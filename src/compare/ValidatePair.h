@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Toolkit.h"
+#include "output/RunView.h"
 
 namespace quillmere {
 
@@ -16,7 +16,6 @@ inline constexpr char16_t kNoDrive[] = u" ";
 std::u16string NoMediaMessage(std::u16string_view letter);
 
 // True when the pair is NOT usable (a message has been shown).
-bool ValidatePair(std::u16string_view first, std::u16string_view second,
-                  platform::Toolkit& toolkit);
+bool ValidatePair(std::u16string_view first, std::u16string_view second, RunView& view);
 
 }  // namespace quillmere

@@ -6,7 +6,6 @@
 
 #include "output/Formats.h"
 #include "output/NameText.h"
-#include "output/TextOutput.h"
 #include "platform/SystemError.h"
 #include "platform/Utf.h"
 
@@ -17,13 +16,11 @@ std::u16string FormatApiError(std::int32_t code) {
   return text.empty() ? u"Unknown Error" : text;
 }
 
-void ReportApiError(Output& output, std::u16string_view item) {
-  std::int32_t code = platform::SavedError();
-  if (code == 0) code = platform::CurrentError();
-  if (code == 0) return;
+void ReportApiError(Output& output, std::u16string_view item, std::int32_t error) {
+  if (error == 0) return;
   const std::u16string shown = EscapedName(item);
   const std::u16string line =
-      u"\tError Message(" + DecimalText(code) + u"): " + FormatApiError(code);
+      u"\tError Message(" + DecimalText(error) + u"): " + FormatApiError(error);
   output.CountApiError();
   output.AddStatusLines({shown, line});
   output.WriteLog(shown);
@@ -49,8 +46,7 @@ RuntimeFailure RuntimeFailureOf(std::exception_ptr failure) {
   }
 }
 
-void ShowRuntimeError(const RuntimeFailure& failure, platform::Toolkit& toolkit,
-                      platform::Button& exitButton) {
+void ShowRuntimeError(const RuntimeFailure& failure, RunView& view) {
   std::u16string text;
   if (failure.Number == kOutOfMemory) {
     text = u"(OUT_OF_MEMORY)";
@@ -59,8 +55,7 @@ void ShowRuntimeError(const RuntimeFailure& failure, platform::Toolkit& toolkit,
   } else {
     text = u"Error " + DecimalText(failure.Number) + u", " + failure.Description;
   }
-  exitButton.SetFocus();
-  toolkit.ShowMessage(text, platform::MessageIcon::None, kWindowTitle);
+  view.ShowMessage({text});
 }
 
 }  // namespace quillmere

@@ -9,16 +9,16 @@
 #include <string_view>
 
 #include "output/Output.h"
-#include "platform/Toolkit.h"
+#include "output/RunView.h"
 
 namespace quillmere {
 
 // The system's message text for code; "Unknown Error" when it has none.
 std::u16string FormatApiError(std::int32_t code);
 
-// Records that the most recent system call, about item, failed; nothing when no error value
-// is recorded.
-void ReportApiError(Output& output, std::u16string_view item);
+// Records that a system call about item failed with error, the code it gave when it failed;
+// nothing when error is 0.
+void ReportApiError(Output& output, std::u16string_view item, std::int32_t error);
 
 // A trapped runtime failure: its number and description.
 struct RuntimeFailure {
@@ -33,8 +33,7 @@ inline constexpr std::int32_t kInternalError = 51;
 // The failure a trapped exception stands for.
 RuntimeFailure RuntimeFailureOf(std::exception_ptr failure);
 
-// Shows failure in a message box, with the focus on exitButton.
-void ShowRuntimeError(const RuntimeFailure& failure, platform::Toolkit& toolkit,
-                      platform::Button& exitButton);
+// Shows failure in a message box.
+void ShowRuntimeError(const RuntimeFailure& failure, RunView& view);
 
 }  // namespace quillmere

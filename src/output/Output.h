@@ -1,34 +1,29 @@
 // Where every message goes: the log, the report of the pair being compared, and the status
-// list. Keeps count of lines that could not be written, so no loss goes unnoticed.
+// lines of the run's view. Keeps count of lines that could not be written, so no loss goes
+// unnoticed.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
-#include "platform/Clock.h"
-#include "platform/Locale.h"
+#include "output/RunView.h"
 #include "platform/TextFile.h"
-#include "platform/Toolkit.h"
 
 namespace quillmere {
 
 class Output {
  public:
-  Output(platform::ListBox& statusList, platform::Clock& clock, const platform::Locale& locale);
+  explicit Output(RunView& view) : view_(view) {}
 
-  platform::FileHandle LogHandle = platform::kNoFile;
-  platform::FileHandle ReportHandle = platform::kNoFile;
+  // Each takes over an open file, closing the one it held before.
+  void SetLog(platform::OwnedFile log);
+  void SetReport(platform::OwnedFile report);
+  void CloseLog() { log_.Close(); }
+  void CloseReport() { report_.Close(); }
 
-  std::u16string Timestamp() const;
-  std::u16string FormatCount(std::int64_t n) const;
-  // How an elapsed time ends a timing line: "(" + the grouped count + " milliseconds).".
-  std::u16string Milliseconds(std::uint32_t ms) const;
-
-  // Appends one line to the status list and scrolls it.
+  // Appends one line to the status lines.
   void AddStatus(std::u16string_view text);
-  // Appends several lines and scrolls once, after the last.
+  // Appends several lines, brought into view once, after the last.
   void AddStatusLines(std::initializer_list<std::u16string_view> lines);
 
   // Writes the byte-order mark that opens the newly created report.
@@ -48,12 +43,9 @@ class Output {
   void CountApiError() { ++apiErrorCount_; }
 
  private:
-  void ScrollToNewest();
-
-  platform::ListBox& statusList_;
-  platform::Clock& clock_;
-  const platform::Locale& locale_;
-  platform::DigitGrouping grouping_;
+  RunView& view_;
+  platform::OwnedFile log_;
+  platform::OwnedFile report_;
   bool logWriteFailed_ = false;
   bool reportWriteFailed_ = false;
   int apiErrorCount_ = 0;

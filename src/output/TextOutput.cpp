@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Path.h"
+#include "platform/SystemError.h"
 
 namespace quillmere {
 
@@ -42,28 +43,22 @@ bool AppendLine(platform::FileHandle file, std::u16string_view text) {
   return platform::AppendBytes(file, bytes.data(), bytes.size());
 }
 
-void CloseTextFile(platform::FileHandle& file) {
-  if (file == platform::kNoFile) return;
-  platform::FlushFile(file);
-  platform::CloseFile(file);
-  file = platform::kNoFile;
-}
-
 std::u16string LogFilePath(const std::u16string& programFolder) {
   return programFolder + platform::kPathSeparator + kLogFileName;
 }
 
-platform::FileHandle OpenLog(const std::u16string& programFolder, platform::Toolkit& toolkit) {
+platform::OwnedFile OpenLog(const std::u16string& programFolder, RunView& view) {
   const std::u16string path = LogFilePath(programFolder);
-  const platform::FileHandle log = platform::OpenForWriting(path, platform::OpenMode::OpenAlways);
-  if (log == platform::kNoFile) {
-    toolkit.ShowMessage(u"Could not create \r\n\r\n" + path, platform::MessageIcon::Information,
-                        kWindowTitle);
-    return platform::kNoFile;
+  platform::OwnedFile log = platform::OpenForWriting(path, platform::OpenMode::OpenAlways);
+  if (!log.IsOpen()) {
+    const std::u16string prompt = u"Could not create \r\n\r\n" + path;
+    view.ShowMessage(
+        {prompt, platform::MessageIcon::Information, kWindowTitle, platform::SavedError()});
+    return log;
   }
   // Decided under the appends' lock, so that of several runs starting on a new log exactly one
   // writes the mark, before any line.
-  platform::WriteIfEmpty(log, kByteOrderMark, sizeof kByteOrderMark);
+  platform::WriteIfEmpty(log.Get(), kByteOrderMark, sizeof kByteOrderMark);
   return log;
 }
 

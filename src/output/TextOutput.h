@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "output/RunView.h"
 #include "platform/TextFile.h"
-#include "platform/Toolkit.h"
 
 namespace quillmere {
 
 inline constexpr char16_t kLogFileName[] = u"QuillmereLog.txt";
-inline constexpr char16_t kWindowTitle[] = u"Orwend's Quillmere";
 
 // Writes the byte-order mark that opens a new text file.
 bool WriteByteOrderMark(platform::FileHandle file);
@@ -24,16 +23,12 @@ bool WriteLine(platform::FileHandle file, std::u16string_view text);
 // is, so that the line stays whole. The same answers as WriteLine.
 bool AppendLine(platform::FileHandle file, std::u16string_view text);
 
-// Flushes and closes file if it is open; it reads kNoFile afterwards, so a second call
-// closes nothing.
-void CloseTextFile(platform::FileHandle& file);
-
 // The log's path: programFolder, the separator, "QuillmereLog.txt".
 std::u16string LogFilePath(const std::u16string& programFolder);
 
 // Opens (or creates) the log in programFolder for appending, shared with every other run that
 // logs there; an empty log gets its byte-order mark. On failure the user is told which file
-// could not be created, and kNoFile comes back.
-platform::FileHandle OpenLog(const std::u16string& programFolder, platform::Toolkit& toolkit);
+// could not be created, and no file comes back.
+platform::OwnedFile OpenLog(const std::u16string& programFolder, RunView& view);
 
 }  // namespace quillmere

@@ -3,15 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/SystemError.h"
 
 namespace quillmere::platform {
 
-// An open directory search. kNoSearch means none.
-using SearchHandle = std::intptr_t;
-inline constexpr SearchHandle kNoSearch = -1;
+// What each platform keeps of an open directory search.
+struct SearchState;
+// Ends the search, its outcome saved.
+struct CloseSearchState {
+  void operator()(SearchState* search) const;
+};
+// The one owner of an open directory search: reset, or the owner going, closes it once.
+using SearchHandle = std::unique_ptr<SearchState, CloseSearchState>;
 
 inline constexpr std::uint32_t kDirectoryAttribute = 0x10;
 
@@ -57,11 +63,12 @@ enum class SearchResult {
   Failed,  // the error is saved
 };
 
-// Starts listing pattern, a directory path + "*". On Entry, handle is open and must be closed.
+// Starts listing pattern, a directory path + "*". On Entry, handle holds the open search;
+// otherwise it holds none.
 SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& handle,
                                  FindRecord& record);
-SearchResult NextDirectoryEntry(SearchHandle handle, FindRecord& record);
-void CloseDirectorySearch(SearchHandle handle);
+// The next entry of the search handle holds.
+SearchResult NextDirectoryEntry(const SearchHandle& handle, FindRecord& record);
 
 struct SystemTime {
   std::int64_t Year = 0;  // in full: 0 is 1 BC, -1 is 2 BC

@@ -6,12 +6,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace quillmere::platform {
 
-// An open file. kNoFile means none, so a handle field that was closed reads as "no file".
+// An open file, as the OS names it. kNoFile means none.
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
+
+// The one owner of an open file: Close flushes and closes it once, and the owner reads as no
+// file afterwards, so closing again does nothing; an owner that goes closes what it still holds.
+class OwnedFile {
+ public:
+  OwnedFile() = default;
+  explicit OwnedFile(FileHandle file) : file_(file) {}
+  OwnedFile(OwnedFile&& other) noexcept : file_(std::exchange(other.file_, kNoFile)) {}
+  OwnedFile& operator=(OwnedFile&& other) noexcept;
+  ~OwnedFile() { Close(); }
+
+  FileHandle Get() const { return file_; }
+  bool IsOpen() const { return file_ != kNoFile; }
+  void Close();
+
+ private:
+  FileHandle file_ = kNoFile;
+};
 
 enum class OpenMode {
   // A new, empty file held by this handle alone until it is closed: refused while another
@@ -22,8 +41,8 @@ enum class OpenMode {
   OpenAlways,
 };
 
-// Opens path for writing. kNoFile on failure.
-FileHandle OpenForWriting(const std::u16string& path, OpenMode mode);
+// Opens path for writing. No file on failure.
+OwnedFile OpenForWriting(const std::u16string& path, OpenMode mode);
 
 // The error OpenForWriting saves when a file to create is a symbolic link.
 extern const std::int32_t kSymbolicLinkError;

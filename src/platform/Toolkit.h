@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/MessageIcon.h"
+
 namespace quillmere::platform {
 
 class Control {
@@ -94,8 +96,6 @@ struct FormControls {
   TextBox* txtFileCount = nullptr;
   ListBox* lstStatus = nullptr;
 };
-
-enum class MessageIcon { None, Information };
 
 // Why the window is about to unload.
 enum class UnloadReason {

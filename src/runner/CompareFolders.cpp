@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/RunContext.h"
@@ -16,9 +17,9 @@
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/SystemError.h"
-#include "platform/headless/HeadlessToolkit.h"
 #include "runner/CommandLine.h"
 #include "runner/Console.h"
+#include "runner/ConsoleView.h"
 #include "runner/FolderDrive.h"
 
 namespace quillmere {
@@ -67,15 +68,12 @@ std::u16string FolderProblem(const CommandLine& line, const FolderDrive& a, cons
 // and shown as the window shows it. The counts when the pair was compared to its end.
 std::optional<MatchCounts> ComparedPair(const Stopwatch& run, const RunContext& context) {
   try {
-    if (ValidatePair(u"A", u"B", context.toolkit)) return std::nullopt;
+    if (ValidatePair(u"A", u"B", context.view)) return std::nullopt;
     const PairResult result = ComparePair(u"A", u"B", run, context);
     if (result.Outcome != PairOutcome::Compared) return std::nullopt;
     return result.Counts;
   } catch (...) {
-    const RuntimeFailure failure = RuntimeFailureOf(std::current_exception());
-    // No system call failed: the message carries no system text.
-    platform::SaveError(0);
-    ShowRuntimeError(failure, context.toolkit, *context.toolkit.Controls().btnByeBye);
+    ShowRuntimeError(RuntimeFailureOf(std::current_exception()), context.view);
     return std::nullopt;
   }
 }
@@ -94,25 +92,24 @@ int Outcome(const std::optional<MatchCounts>& counts, const Output& output,
 // Compares the folders mapped to A and B.
 int CompareDrives() {
   Console console;
-  platform::HeadlessToolkit toolkit;
-  toolkit.OnStatusLine = [&console](std::u16string_view line) { console.Print(line); };
-  toolkit.OnMessage = [](std::u16string_view prompt, platform::MessageIcon, std::u16string_view) {
-    PrintError(MessageLine(prompt, platform::SavedError()));
-  };
-  platform::Clock& clock = platform::SystemClock();
-  Output output(*toolkit.Controls().lstStatus, clock, platform::UserLocale());
-  output.LogHandle = OpenLog(platform::ExecutableFolder(), toolkit);
-  if (output.LogHandle == platform::kNoFile) return kTrouble;
+  ConsoleView view(console);
+  platform::OwnedFile log = OpenLog(platform::ExecutableFolder(), view);
+  if (!log.IsOpen()) return kTrouble;
+  Output output(view);
+  output.SetLog(std::move(log));
 
+  platform::Clock& clock = platform::SystemClock();
+  const LineFormat format(clock, platform::UserLocale());
   WalkScratch scratch;
   const bool closing = false;
-  const RunContext context{output, toolkit, scratch, clock, CalibrateStopwatch(clock), closing};
+  const RunContext context{output, format, view, scratch, clock, CalibrateStopwatch(clock),
+                           closing};
   Stopwatch run = context.StartStopwatch();
   const std::optional<MatchCounts> counts = ComparedPair(run, context);
   if (counts) {
-    output.LogAndShow(output.Timestamp() + u": Finished" + output.Milliseconds(run.ElapsedMs()));
+    output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
   }
-  CloseTextFile(output.LogHandle);
+  output.CloseLog();
   return Outcome(counts, output, console);
 }
 

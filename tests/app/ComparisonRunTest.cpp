@@ -205,10 +205,10 @@ TEST_F(ComparisonRun, TrappedOutOfMemoryIsShownAndTheNextPairRuns) {
   EXPECT_EQ(messages[0].Title, u"Orwend's Quillmere");
   EXPECT_EQ(toolkit.Focused(), Controls().btnByeBye);
   // The failed pair's report was closed at the pair's end: it can be replaced at once.
-  const platform::FileHandle again = platform::OpenForWriting(
+  platform::OwnedFile again = platform::OpenForWriting(
       (work.Path() / "Attributes-P-Q.txt").u16string(), platform::OpenMode::CreateAlways);
-  EXPECT_NE(again, platform::kNoFile);
-  platform::CloseFile(again);
+  EXPECT_TRUE(again.IsOpen());
+  again.Close();
   EXPECT_NE(
       Report("Attributes-Q-R.txt").find(test::Utf16LeLine(u"Files on drive R not on drive Q = 1")),
       std::string::npos);

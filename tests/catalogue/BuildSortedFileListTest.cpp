@@ -1,6 +1,7 @@
 // A drive's catalogue built and sorted, with its four timed messages.
 #include "catalogue/BuildSortedFileList.h"
 
+#include <filesystem>
 #include <set>
 
 #include "CatalogueFixture.h"
@@ -13,7 +14,7 @@ using BuildSortedFileListTest = test::CatalogueFixture;
 
 TEST_F(BuildSortedFileListTest, EmptyDriveGivesTheFourMessagesAndEmptyArrays) {
   ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
-  EXPECT_EQ(catalogue.LastIndex, -1);
+  EXPECT_EQ(catalogue.LastIndex(), -1);
   EXPECT_TRUE(catalogue.Order.empty());
   EXPECT_TRUE(catalogue.MatchState.empty());
   std::vector<std::u16string> messages;
@@ -32,11 +33,11 @@ TEST_F(BuildSortedFileListTest, OrderListsEveryPathOnceInAscendingOrder) {
     drive.Write(name, "");
   }
   ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
-  ASSERT_EQ(catalogue.LastIndex, 5);
+  ASSERT_EQ(catalogue.LastIndex(), 5);
   EXPECT_EQ(std::set<std::int32_t>(catalogue.Order.begin(), catalogue.Order.end()).size(), 6u);
-  for (std::int32_t k = 0; k + 1 <= catalogue.LastIndex; ++k) {
-    EXPECT_LE(platform::TextCompare(catalogue.Paths[catalogue.Order[k]],
-                                    catalogue.Paths[catalogue.Order[k + 1]]),
+  for (std::int32_t k = 0; k + 1 <= catalogue.LastIndex(); ++k) {
+    EXPECT_LE(platform::TextCompare(catalogue.Paths()[catalogue.Order[k]],
+                                    catalogue.Paths()[catalogue.Order[k + 1]]),
               0);
   }
   EXPECT_EQ(catalogue.MatchState, std::vector<std::int32_t>(6, Unvisited));
@@ -44,16 +45,27 @@ TEST_F(BuildSortedFileListTest, OrderListsEveryPathOnceInAscendingOrder) {
 
 TEST_F(BuildSortedFileListTest, FileCounterIsShownOnlyDuringTheWalk) {
   drive.Write("a.txt", "");
-  platform::FormControls& controls = bench.toolkit.Controls();
   bool shownDuringWalk = false;
-  bench.toolkit.OnDoEvents = [&] {
-    shownDuringWalk = controls.lblFileCount->Visible() && controls.txtFileCount->Visible();
-  };
+  bench.view.OnYield = [&] { shownDuringWalk = bench.view.CounterVisible; };
   ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   EXPECT_TRUE(shownDuringWalk);
-  EXPECT_FALSE(controls.lblFileCount->Visible());
-  EXPECT_FALSE(controls.txtFileCount->Visible());
-  EXPECT_EQ(controls.txtFileCount->Text(), u"1");
+  EXPECT_FALSE(bench.view.CounterVisible);
+  EXPECT_EQ(bench.view.FileCount, 1);
+}
+
+TEST_F(BuildSortedFileListTest, ACatalogueBuiltAgainHoldsOnlyTheNewListing) {
+  drive.Write("old.txt", "");
+  drive.Write("kept.txt", "");
+  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(catalogue.LastIndex(), 1);
+  catalogue.MatchState[0] = Identical;
+  std::filesystem::remove(drive.Path() / "old.txt");
+  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(catalogue.LastIndex(), 0);
+  EXPECT_EQ(catalogue.Paths()[0], Relative(u"/kept.txt"));
+  EXPECT_EQ(catalogue.Attributes().size(), 1u);
+  EXPECT_EQ(catalogue.Order, std::vector<std::int32_t>{0});
+  EXPECT_EQ(catalogue.MatchState, std::vector<std::int32_t>{Unvisited});
 }
 
 }  // namespace

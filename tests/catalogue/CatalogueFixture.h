@@ -42,8 +42,8 @@ class CatalogueFixture : public ::testing::Test {
   // RelativePath -> position in the catalogue.
   std::map<std::u16string, std::int32_t> Positions() const {
     std::map<std::u16string, std::int32_t> positions;
-    for (std::int32_t k = 0; k <= catalogue.LastIndex; ++k) {
-      positions[std::u16string(catalogue.Paths[k])] = k;
+    for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
+      positions[std::u16string(catalogue.Paths()[k])] = k;
     }
     return positions;
   }

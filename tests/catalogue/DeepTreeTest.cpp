@@ -45,10 +45,10 @@ class DeepTreeTest : public test::CatalogueFixture {
 
 TEST_F(DeepTreeTest, EveryLevelIsWalkedWithoutFailure) {
   ASSERT_TRUE(Walk());
-  ASSERT_EQ(catalogue.LastIndex, 0);
+  ASSERT_EQ(catalogue.LastIndex(), 0);
   std::u16string expected;
   for (int level = 0; level < kDepth; ++level) expected += u"/d";
-  EXPECT_EQ(catalogue.Paths[0], expected + u"/bottom.txt");
+  EXPECT_EQ(catalogue.Paths()[0], expected + u"/bottom.txt");
   EXPECT_TRUE(bench.StatusLines().empty());
 }
 

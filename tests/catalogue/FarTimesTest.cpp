@@ -37,7 +37,7 @@ class FarTimesTest : public test::CatalogueFixture {
     bench.scratch.OffsetFromUtc = platform::CurrentUtcOffset();
     EXPECT_TRUE(Walk());
     std::map<std::u16string, AttributeKey> keys;
-    for (const auto& [path, k] : Positions()) keys[path.substr(1)] = catalogue.Attributes[k];
+    for (const auto& [path, k] : Positions()) keys[path.substr(1)] = catalogue.Attributes()[k];
     return keys;
   }
 

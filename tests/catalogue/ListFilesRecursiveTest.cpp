@@ -16,7 +16,7 @@ using ListFilesRecursiveTest = test::CatalogueFixture;
 
 TEST_F(ListFilesRecursiveTest, EmptyDriveLeavesLastIndexAtMinusOne) {
   EXPECT_TRUE(Walk());
-  EXPECT_EQ(catalogue.LastIndex, -1);
+  EXPECT_EQ(catalogue.LastIndex(), -1);
   EXPECT_TRUE(bench.StatusLines().empty());
 }
 
@@ -30,11 +30,11 @@ TEST_F(ListFilesRecursiveTest, EveryFileIsCataloguedOnceAndFoldersAreNot) {
   ASSERT_TRUE(Walk());
   const auto positions = Positions();
   EXPECT_EQ(positions.size(), 4u);
-  EXPECT_EQ(catalogue.LastIndex, 3);
+  EXPECT_EQ(catalogue.LastIndex(), 3);
   for (const char16_t* path : {u"/root.txt", u"/.hidden", u"/docs/a.txt", u"/docs/deep/er/b.txt"}) {
     EXPECT_TRUE(positions.count(Relative(path))) << testing::PrintToString(Relative(path));
   }
-  EXPECT_EQ(bench.toolkit.Controls().txtFileCount->Text(), u"4");
+  EXPECT_EQ(bench.view.FileCount, 4);
 }
 
 TEST_F(ListFilesRecursiveTest, FolderFilesComeBeforeTheirSubfoldersTrees) {
@@ -58,17 +58,17 @@ TEST_F(ListFilesRecursiveTest, SizesAreExactUnsigned64BitValues) {
   fs::resize_file(drive.Write("top-bit.bin", ""), 0x80000005u);
   ASSERT_TRUE(Walk());
   const auto positions = Positions();
-  const AttributeKey fourGib = catalogue.Attributes[positions.at(Relative(u"/four-gib.bin"))];
+  const AttributeKey fourGib = catalogue.Attributes()[positions.at(Relative(u"/four-gib.bin"))];
   EXPECT_EQ(fourGib.Size, 4294967296u);
   EXPECT_EQ(AttributeString(fourGib).substr(0, 11), u"4294967296\t");
-  EXPECT_EQ(catalogue.Attributes[positions.at(Relative(u"/top-bit.bin"))].Size, 0x80000005u);
+  EXPECT_EQ(catalogue.Attributes()[positions.at(Relative(u"/top-bit.bin"))].Size, 0x80000005u);
 }
 
 TEST_F(ListFilesRecursiveTest, NameOutsideTheBasicPlaneKeepsItsSurrogatePair) {
   drive.Write(fs::path(u"smile-\U0001F600.txt"), "");
   ASSERT_TRUE(Walk());
-  ASSERT_EQ(catalogue.LastIndex, 0);
-  EXPECT_EQ(catalogue.Paths[0], Relative(u"/smile-\U0001F600.txt"));
+  ASSERT_EQ(catalogue.LastIndex(), 0);
+  EXPECT_EQ(catalogue.Paths()[0], Relative(u"/smile-\U0001F600.txt"));
 }
 
 TEST_F(ListFilesRecursiveTest, LastWriteTimeIsLocalWithTodaysOffset) {
@@ -80,8 +80,8 @@ TEST_F(ListFilesRecursiveTest, LastWriteTimeIsLocalWithTodaysOffset) {
                    std::chrono::minutes(5) + std::chrono::seconds(7) - offset;
   fs::last_write_time(file, fs::file_time_type::clock::from_sys(utc));
   ASSERT_TRUE(Walk());
-  ASSERT_EQ(catalogue.LastIndex, 0);
-  const std::u16string key = AttributeString(catalogue.Attributes[0]);
+  ASSERT_EQ(catalogue.LastIndex(), 0);
+  const std::u16string key = AttributeString(catalogue.Attributes()[0]);
   EXPECT_EQ(key.substr(key.rfind(u'\t') + 1), u"3/4/2006 9:5:7");
 }
 
@@ -89,12 +89,12 @@ TEST_F(ListFilesRecursiveTest, VanishedFolderIsReportedAndTheWalkGoesOn) {
   drive.Write("gone/lost.txt", "");
   drive.Write("kept/found.txt", "");
   // The folder disappears after it was listed and before it is opened.
-  bench.toolkit.OnDoEvents = [this] {
+  bench.view.OnYield = [this] {
     if (bench.scratch.Record.FileName == u"gone") fs::remove_all(drive.Path() / "gone");
   };
   ASSERT_TRUE(Walk());
   EXPECT_EQ(Positions().count(Relative(u"/kept/found.txt")), 1u);
-  EXPECT_EQ(catalogue.LastIndex, 0);
+  EXPECT_EQ(catalogue.LastIndex(), 0);
   ASSERT_EQ(bench.StatusLines().size(), 2u);
   EXPECT_EQ(bench.StatusLines()[0], Root() + u"gone" + platform::kPathSeparator);
   EXPECT_EQ(bench.StatusLines()[1].substr(0, 15), u"\tError Message(");
@@ -105,15 +105,14 @@ TEST_F(ListFilesRecursiveTest, YieldsOncePerEntryAndStopsWhenTheWindowCloses) {
   drive.Write("b.txt", "");
   drive.Write("sub/c.txt", "");
   int yields = 0;
-  bench.toolkit.OnDoEvents = [&yields] { ++yields; };
+  bench.view.OnYield = [&yields] { ++yields; };
   ASSERT_TRUE(Walk());
   EXPECT_EQ(yields, 8);  // both folders list "." and ".." besides their three entries
 
   DriveCatalogue another;
-  bench.toolkit.OnDoEvents = [this] { bench.closing = true; };
+  bench.view.OnYield = [this] { bench.closing = true; };
   EXPECT_EQ(ListFilesRecursive(Root(), another, bench.context), WalkOutcome::Cancelled);
-  EXPECT_EQ(another.LastIndex, -1);
-  EXPECT_EQ(bench.scratch.FindHandle, platform::kNoSearch);
+  EXPECT_EQ(another.LastIndex(), -1);
 }
 
 }  // namespace

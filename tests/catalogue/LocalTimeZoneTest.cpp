@@ -43,7 +43,7 @@ TEST_F(LocalTimeZoneTest, SummerAndWinterTimesBothGetTodaysOffset) {
   const auto positions = Positions();
   const std::u16string hour = DecimalText(12 + TodaysOffsetHours());
   for (const char16_t* name : {u"/july.txt", u"/january.txt"}) {
-    const std::u16string key = AttributeString(catalogue.Attributes[positions.at(name)]);
+    const std::u16string key = AttributeString(catalogue.Attributes()[positions.at(name)]);
     const std::u16string written = key.substr(key.rfind(u'\t') + 1);
     EXPECT_EQ(written.substr(written.find(u' ') + 1), hour + u":0:0")
         << testing::PrintToString(key);

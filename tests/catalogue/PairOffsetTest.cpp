@@ -21,8 +21,8 @@ TEST_F(PairOffsetTest, TimesBecomeLocalWithThePairsOffset) {
   fs::last_write_time(drive.Write("dated.txt", ""), fs::file_time_type::clock::from_sys(utc));
   bench.scratch.OffsetFromUtc = {(3h + 17min) / 1s * platform::kTicksPerSecond, 0};
   ASSERT_TRUE(Walk());
-  ASSERT_EQ(catalogue.LastIndex, 0);
-  const std::u16string key = AttributeString(catalogue.Attributes[0]);
+  ASSERT_EQ(catalogue.LastIndex(), 0);
+  const std::u16string key = AttributeString(catalogue.Attributes()[0]);
   EXPECT_EQ(key.substr(key.rfind(u'\t') + 1), u"3/4/2006 9:5:7");
   EXPECT_TRUE(bench.StatusLines().empty());
 }
@@ -31,8 +31,8 @@ TEST_F(PairOffsetTest, UnknownOffsetIsReportedForBothTimesAndTheFileNeverMatches
   drive.Write("kept.txt", "x");
   bench.scratch.OffsetFromUtc = {0, platform::kInvalidNameError};
   ASSERT_TRUE(Walk());
-  ASSERT_EQ(catalogue.LastIndex, 0);
-  EXPECT_TRUE(catalogue.Attributes[0].Unread);
+  ASSERT_EQ(catalogue.LastIndex(), 0);
+  EXPECT_TRUE(catalogue.Attributes()[0].Unread);
   const std::u16string path = Root() + u"kept.txt";
   const std::u16string error =
       u"\tError Message(" + DecimalText(platform::kInvalidNameError) + u"): ";

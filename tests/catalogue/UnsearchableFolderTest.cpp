@@ -27,7 +27,7 @@ TEST_F(UnsearchableFolderTest, SubfoldersAreReportedFoldersAndFilesAreReportedUn
     EXPECT_EQ(positions.size(), 2u);
     EXPECT_TRUE(positions.count(Relative(u"/top.txt")));
     ASSERT_TRUE(positions.count(Relative(u"/rd/file.txt")));
-    EXPECT_TRUE(catalogue.Attributes[positions.at(Relative(u"/rd/file.txt"))].Unread);
+    EXPECT_TRUE(catalogue.Attributes()[positions.at(Relative(u"/rd/file.txt"))].Unread);
     const std::u16string denied = u"\tError Message(13): " + FormatApiError(EACCES);
     EXPECT_EQ(bench.StatusLines(), (std::vector<std::u16string>{
                                        u"Q:" + Relative(u"/rd/file.txt"),

@@ -33,16 +33,16 @@ class DriveGoneCheck {
   PairResult CompareTakingBAway(const std::function<void()>& takeAway) {
     const std::filesystem::path start = std::filesystem::current_path();
     std::filesystem::current_path(work_.Path());
-    bench.output.LogHandle = platform::OpenForWriting(u"log.txt", platform::OpenMode::CreateAlways);
+    bench.output.SetLog(platform::OpenForWriting(u"log.txt", platform::OpenMode::CreateAlways));
     bool takenAway = false;
-    bench.toolkit.OnDoEvents = [&] {
+    bench.view.OnYield = [&] {
       if (takenAway || bench.scratch.Record.FileName != u"deeper") return;
       takenAway = true;
       takeAway();
     };
     const PairResult result =
         ComparePair(u"A", u"B", bench.context.StartStopwatch(), bench.context);
-    CloseTextFile(bench.output.LogHandle);
+    bench.output.CloseLog();
     std::filesystem::current_path(start);
     EXPECT_TRUE(takenAway);
     return result;
@@ -66,7 +66,7 @@ class DriveGoneCheck {
     for (const std::u16string& line : lines) log += Utf16LeLine(line);
     EXPECT_EQ(ReadBytes(work_.Path() / "log.txt"), log);
     EXPECT_EQ(ReadBytes(work_.Path() / "Attributes-A-B.txt"), "\xFF\xFE");
-    EXPECT_FALSE(bench.toolkit.Controls().txtFileCount->Visible());
+    EXPECT_FALSE(bench.view.CounterVisible);
   }
 
   TestBench bench;

@@ -21,34 +21,33 @@ AttributeKey Key(const FileRow& row) {
   return {row.size, {1, 0}, {row.written, 0}, false};
 }
 
-DriveCatalogue Catalogue(const std::vector<FileRow>& files) {
+// A sorted catalogue of files; keys, where given, replace the rows' own.
+DriveCatalogue Catalogue(const std::vector<FileRow>& files,
+                         const std::vector<AttributeKey>& keys = {}) {
   DriveCatalogue catalogue;
-  for (const FileRow& file : files) {
-    catalogue.Paths.Append(u"", file.path);
-    catalogue.Attributes.push_back(Key(file));
-    ++catalogue.LastIndex;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    catalogue.AddFile(i < keys.size() ? keys[i] : Key(files[i]), files[i].path);
   }
   PrepareIndex(catalogue);
   modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
-                                   catalogue.LastIndex);
+                                   catalogue.LastIndex());
   return catalogue;
 }
 
 class MatchCataloguesTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(platform::OpenMode::CreateAlways); }
-  void TearDown() override { platform::CloseFile(bench.output.ReportHandle); }
-
   void Open(platform::OpenMode mode) {
-    bench.output.ReportHandle = platform::OpenForWriting(ReportPath().u16string(), mode);
-    ASSERT_NE(bench.output.ReportHandle, platform::kNoFile);
-    platform::SeekToEnd(bench.output.ReportHandle);
+    platform::OwnedFile report = platform::OpenForWriting(ReportPath().u16string(), mode);
+    ASSERT_TRUE(report.IsOpen());
+    platform::SeekToEnd(report.Get());
+    bench.output.SetReport(std::move(report));
   }
   std::filesystem::path ReportPath() const { return folder.Path() / "report.txt"; }
 
   // The report so far; it is closed to be read (no one shares it) and opened again after.
   std::string Report() {
-    platform::CloseFile(bench.output.ReportHandle);
+    bench.output.CloseReport();
     const std::string bytes = test::ReadBytes(ReportPath());
     Open(platform::OpenMode::OpenAlways);
     return bytes;
@@ -117,10 +116,11 @@ TEST_F(MatchCataloguesTest, OneSecondOfDifferenceIsDifferent) {
   const KeyTime written = PackTime(t);
   t.Second = 8;
   const KeyTime later = PackTime(t);
-  catA = Catalogue({{u"\\f", 5, 0}});
-  catB = Catalogue({{u"\\f", 5, 0}});
-  catA.Attributes[0].Written = written;
-  catB.Attributes[0].Written = later;
+  AttributeKey key = Key({u"\\f", 5, 0});
+  key.Written = written;
+  catA = Catalogue({{u"\\f", 5, 0}}, {key});
+  key.Written = later;
+  catB = Catalogue({{u"\\f", 5, 0}}, {key});
   ASSERT_TRUE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
   EXPECT_EQ(counts.DifferentCount, 1);
   EXPECT_EQ(catB.MatchState[0], Different);
@@ -134,9 +134,10 @@ TEST_F(MatchCataloguesTest, IdenticalPairsWriteNoBodyLines) {
 }
 
 TEST_F(MatchCataloguesTest, UnreadKeysNeverCountAsIdentical) {
-  catA = Catalogue({{u"\\f", 0, 0}});
-  catB = Catalogue({{u"\\f", 0, 0}});
-  catA.Attributes[0].Unread = catB.Attributes[0].Unread = true;
+  AttributeKey unread = Key({u"\\f", 0, 0});
+  unread.Unread = true;
+  catA = Catalogue({{u"\\f", 0, 0}}, {unread});
+  catB = Catalogue({{u"\\f", 0, 0}}, {unread});
   ASSERT_TRUE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
   EXPECT_EQ(counts.DifferentCount, 1);
   EXPECT_FALSE(counts.NoDifferences);
@@ -145,7 +146,7 @@ TEST_F(MatchCataloguesTest, UnreadKeysNeverCountAsIdentical) {
 TEST_F(MatchCataloguesTest, ClosingWindowStopsTheMatch) {
   catA = Catalogue({{u"\\a", 1, 1}});
   catB = Catalogue({{u"\\b", 1, 1}});
-  bench.toolkit.OnDoEvents = [this] { bench.closing = true; };
+  bench.view.OnYield = [this] { bench.closing = true; };
   EXPECT_FALSE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
   EXPECT_EQ(catB.MatchState[0], Unvisited);
 }
@@ -212,7 +213,7 @@ TEST_F(MatchCataloguesTest, TheSameNameTwiceOnADriveIsPairedOneToOne) {
     std::string expected;
     for (auto line : row.lines) expected += test::Utf16LeLine(line);
     // Each row writes a report of its own.
-    platform::CloseFile(bench.output.ReportHandle);
+    bench.output.CloseReport();
     Open(platform::OpenMode::CreateAlways);
     EXPECT_EQ(Match(row.a, row.b), expected);
     EXPECT_EQ(counts.IdenticalCount, row.identical);
@@ -220,22 +221,21 @@ TEST_F(MatchCataloguesTest, TheSameNameTwiceOnADriveIsPairedOneToOne) {
     EXPECT_EQ(counts.OnlyOnACount, row.onlyOnA);
     EXPECT_EQ(counts.OnlyOnBCount, row.onlyOnB);
     EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnACount,
-              catA.LastIndex + 1);
+              catA.LastIndex() + 1);
     EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnBCount,
-              catB.LastIndex + 1);
+              catB.LastIndex() + 1);
   }
 }
 
 TEST_F(MatchCataloguesTest, SummaryGoesToLogReportAndStatusList) {
   const auto logPath = folder.Path() / "log.txt";
-  bench.output.LogHandle =
-      platform::OpenForWriting(logPath.u16string(), platform::OpenMode::CreateAlways);
+  bench.output.SetLog(
+      platform::OpenForWriting(logPath.u16string(), platform::OpenMode::CreateAlways));
   Match({{u"\\same", 1, 1}, {u"\\changed", 1, 1}, {u"\\onlyA", 1, 1}},
         {{u"\\same", 1, 1}, {u"\\changed", 2, 1}, {u"\\onlyB1", 1, 1}, {u"\\onlyB2", 1, 1}});
   const std::size_t before = Report().size();
-  WriteSummary(catA, catB, u"A", u"B", counts, bench.output);
-  platform::CloseFile(bench.output.LogHandle);
-  bench.output.LogHandle = platform::kNoFile;
+  WriteSummary(catA, catB, u"A", u"B", counts, bench.context);
+  bench.output.CloseLog();
   const std::string summary = Lines({
       u"Files processed on drive A = 3",
       u"Files processed on drive B = 4",
@@ -248,7 +248,8 @@ TEST_F(MatchCataloguesTest, SummaryGoesToLogReportAndStatusList) {
   EXPECT_EQ(Report().substr(before), summary);
   ASSERT_EQ(bench.StatusLines().size(), 6u);
   EXPECT_EQ(bench.StatusLines()[5], u"Files on drive B not on drive A = 2");
-  EXPECT_EQ(bench.toolkit.StatusList().TopIndex(), 5);
+  // All six at once: the list brings the last into view.
+  EXPECT_EQ(bench.view.BatchSizes, std::vector<std::size_t>{6});
 }
 
 }  // namespace

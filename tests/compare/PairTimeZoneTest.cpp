@@ -17,7 +17,7 @@ TEST_F(PairTimeZoneTest, ZoneChangedWhileDriveBIsListedLeavesTwinsIdentical) {
   WriteTwins("first.txt", sys_days(1970y / January / 1) + 0s);
   const test::TimeZone zone("Europe/Berlin");
   bool changed = false;
-  bench.toolkit.OnDoEvents = [this, &changed] {
+  bench.view.OnYield = [this, &changed] {
     const auto& lines = bench.StatusLines();
     if (!changed && !lines.empty() &&
         test::WithoutTimestamp(lines.back()) == u": Building list of files on drive B.") {

@@ -31,11 +31,11 @@ TEST_F(ReportLinkLinuxTest, LinkPlacedByAnotherUserIsRefusedWithTheReason) {
     const fs::path name = work.Path() / "Attributes-A-B.txt";
     fs::remove(name);
     ASSERT_TRUE(test::RunAsNobody({"ln", "-s", row.target, name}));
-    bench.messages.clear();
+    bench.view.Messages.clear();
 
     EXPECT_EQ(Compare().Outcome, PairOutcome::ReportNotCreated);
-    ASSERT_EQ(bench.messages.size(), 1u);
-    EXPECT_EQ(bench.messages[0].Prompt,
+    ASSERT_EQ(bench.view.Messages.size(), 1u);
+    EXPECT_EQ(bench.view.Messages[0].Prompt,
               u"Could not create \r\n\r\nAttributes-A-B.txt\r\n\r\n"
               u"It is a symbolic link; a report is never written through one.");
     EXPECT_TRUE(fs::is_symlink(name));

@@ -11,22 +11,22 @@ using ReportRefusalTest = test::PairFixture;
 
 TEST_F(ReportRefusalTest, ReportHeldByAnotherRunIsNeitherEmptiedNorWritten) {
   WriteTwins("same.txt", std::chrono::sys_days(std::chrono::year(2025) / 3 / 1));
-  const platform::FileHandle other =
+  platform::OwnedFile other =
       platform::OpenForWriting(u"Attributes-A-B.txt", platform::OpenMode::CreateAlways);
-  ASSERT_NE(other, platform::kNoFile);
-  ASSERT_TRUE(platform::WriteBytes(other, "the other run's report", 22));
+  ASSERT_TRUE(other.IsOpen());
+  ASSERT_TRUE(platform::WriteBytes(other.Get(), "the other run's report", 22));
 
   EXPECT_EQ(Compare().Outcome, PairOutcome::ReportNotCreated);
-  platform::CloseFile(other);
-  ASSERT_EQ(bench.messages.size(), 1u);
-  EXPECT_EQ(bench.messages[0].Prompt, u"Could not create \r\n\r\nAttributes-A-B.txt");
+  other.Close();
+  ASSERT_EQ(bench.view.Messages.size(), 1u);
+  EXPECT_EQ(bench.view.Messages[0].Prompt, u"Could not create \r\n\r\nAttributes-A-B.txt");
   EXPECT_TRUE(bench.StatusLines().empty());
   EXPECT_EQ(test::ReadBytes(work.Path() / "Attributes-A-B.txt"), "the other run's report");
 
   // Once the other run is done, the report is this pair's again.
-  bench.messages.clear();
+  bench.view.Messages.clear();
   EXPECT_EQ(Compare().Outcome, PairOutcome::Compared);
-  EXPECT_TRUE(bench.messages.empty());
+  EXPECT_TRUE(bench.view.Messages.empty());
   EXPECT_EQ(test::ReadBytes(work.Path() / "Attributes-A-B.txt").substr(0, 2), "\xFF\xFE");
 }
 

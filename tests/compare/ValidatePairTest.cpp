@@ -23,32 +23,35 @@ class ValidatePairTest : public ::testing::Test {
 
 TEST_F(ValidatePairTest, RefusalsNameTheProblemExactly) {
   // Y is never mapped and names no drive in the tests' Wine prefix either.
+  // A drive that cannot be accessed comes with the system's reason, for the runner to print.
   struct Row {
     std::u16string first, second, message;
+    bool systemReason;
   };
   const Row rows[] = {
-      {u" ", u" ", u"First drive letter was not specified, second drive letter was  ."},
-      {u" ", u"Q", u"First drive letter was not specified, second drive letter was Q."},
-      {u"P", u" ", u"Second drive letter was not specified, first drive letter was P."},
-      {u"P", u"P", u"Specify two different drives."},
-      {u"Y", u"Q", u"Y: Could not access media."},
-      {u"P", u"Y", u"Y: Could not access media."},
+      {u" ", u" ", u"First drive letter was not specified, second drive letter was  .", false},
+      {u" ", u"Q", u"First drive letter was not specified, second drive letter was Q.", false},
+      {u"P", u" ", u"Second drive letter was not specified, first drive letter was P.", false},
+      {u"P", u"P", u"Specify two different drives.", false},
+      {u"Y", u"Q", u"Y: Could not access media.", true},
+      {u"P", u"Y", u"Y: Could not access media.", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.message));
     test::TestBench bench;
-    EXPECT_TRUE(ValidatePair(row.first, row.second, bench.toolkit));
-    ASSERT_EQ(bench.messages.size(), 1u);
-    EXPECT_EQ(bench.messages[0].Prompt, row.message);
-    EXPECT_EQ(bench.messages[0].Icon, platform::MessageIcon::None);
-    EXPECT_EQ(bench.messages[0].Title, u"Orwend's Quillmere");
+    EXPECT_TRUE(ValidatePair(row.first, row.second, bench.view));
+    ASSERT_EQ(bench.view.Messages.size(), 1u);
+    EXPECT_EQ(bench.view.Messages[0].Prompt, row.message);
+    EXPECT_EQ(bench.view.Messages[0].Icon, platform::MessageIcon::None);
+    EXPECT_EQ(bench.view.Messages[0].Title, u"Orwend's Quillmere");
+    EXPECT_EQ(bench.view.Messages[0].Error != 0, row.systemReason);
   }
 }
 
 TEST_F(ValidatePairTest, TwoAccessibleDrivesPassSilently) {
   test::TestBench bench;
-  EXPECT_FALSE(ValidatePair(u"P", u"Q", bench.toolkit));
-  EXPECT_TRUE(bench.messages.empty());
+  EXPECT_FALSE(ValidatePair(u"P", u"Q", bench.view));
+  EXPECT_TRUE(bench.view.Messages.empty());
 }
 
 }  // namespace

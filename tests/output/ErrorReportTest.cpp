@@ -8,6 +8,7 @@
 
 #include "output/TextOutput.h"
 #include "platform/SystemError.h"
+#include "support/RecordingView.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -20,18 +21,15 @@ using test::Utf16LeLine;
 class ErrorReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.output.LogHandle = Create("log.txt");
-    bench.output.ReportHandle = Create("report.txt");
+    bench.output.SetLog(Create("log.txt"));
+    bench.output.SetReport(Create("report.txt"));
   }
-  void TearDown() override { CloseBoth(); }
   // Closes both files, so that they can be read (Windows shares them with no one meanwhile).
   void CloseBoth() {
-    for (platform::FileHandle* file : {&bench.output.LogHandle, &bench.output.ReportHandle}) {
-      if (*file != platform::kNoFile) platform::CloseFile(*file);
-      *file = platform::kNoFile;
-    }
+    bench.output.CloseLog();
+    bench.output.CloseReport();
   }
-  platform::FileHandle Create(const char* name) {
+  platform::OwnedFile Create(const char* name) {
     return platform::OpenForWriting((folder.Path() / name).u16string(),
                                     platform::OpenMode::CreateAlways);
   }
@@ -41,12 +39,14 @@ class ErrorReportTest : public ::testing::Test {
   test::TestBench bench;
 };
 
-TEST_F(ErrorReportTest, SavedErrorGoesToStatusListLogAndReport) {
-  platform::SaveError(5);
-  ReportApiError(bench.output, u"A:\\locked\\file.txt");
+TEST_F(ErrorReportTest, TheCallsErrorGoesToStatusListLogAndReport) {
+  // What the program saved since is not what failed.
+  platform::SaveError(0);
+  ReportApiError(bench.output, u"A:\\locked\\file.txt", 5);
   const std::u16string line = u"\tError Message(5): " + platform::SystemErrorText(5);
   EXPECT_EQ(bench.StatusLines(), (std::vector<std::u16string>{u"A:\\locked\\file.txt", line}));
-  EXPECT_EQ(bench.toolkit.StatusList().TopIndex(), 1);
+  // Both lines at once: the list brings the second into view.
+  EXPECT_EQ(bench.view.BatchSizes, std::vector<std::size_t>{2});
   CloseBoth();
   const std::string expected = Utf16LeLine(u"A:\\locked\\file.txt") + Utf16LeLine(line);
   EXPECT_EQ(Bytes("log.txt"), expected);
@@ -58,15 +58,14 @@ TEST_F(ErrorReportTest, CodeWithoutSystemTextGivesUnknownError) {
   constexpr std::int32_t kNoSuchCode = 0x7ABCDEF;
   ASSERT_TRUE(platform::SystemErrorText(kNoSuchCode).empty());
   EXPECT_EQ(FormatApiError(kNoSuchCode), u"Unknown Error");
-  platform::SaveError(kNoSuchCode);
-  ReportApiError(bench.output, u"item");
+  ReportApiError(bench.output, u"item", kNoSuchCode);
   EXPECT_EQ(bench.StatusLines().back(), u"\tError Message(128699887): Unknown Error");
 }
 
-TEST_F(ErrorReportTest, NoRecordedErrorWritesNothing) {
-  platform::SaveError(0);
-  platform::ClearCurrentError();
-  ReportApiError(bench.output, u"item");
+TEST_F(ErrorReportTest, NoErrorWritesNothing) {
+  // Whatever was saved before: the call that is reported did not fail.
+  platform::SaveError(5);
+  ReportApiError(bench.output, u"item", 0);
   EXPECT_TRUE(bench.StatusLines().empty());
   CloseBoth();
   EXPECT_EQ(Bytes("log.txt"), "");
@@ -75,10 +74,8 @@ TEST_F(ErrorReportTest, NoRecordedErrorWritesNothing) {
 }
 
 TEST_F(ErrorReportTest, WithoutReportOpenTheLinesStillReachLogAndList) {
-  platform::CloseFile(bench.output.ReportHandle);
-  bench.output.ReportHandle = platform::kNoFile;
-  platform::SaveError(5);
-  ReportApiError(bench.output, u"item");
+  bench.output.CloseReport();
+  ReportApiError(bench.output, u"item", 5);
   EXPECT_EQ(bench.StatusLines().size(), 2u);
   EXPECT_FALSE(bench.output.ReportWriteFailed());
   CloseBoth();
@@ -97,7 +94,7 @@ TEST(RuntimeFailureTest, TrappedFailuresMapToNumbers) {
   EXPECT_EQ(other.Description, u"control failed");
 }
 
-TEST(RuntimeFailureTest, MessageTextByNumberWithFocusOnExit) {
+TEST(RuntimeFailureTest, MessageTextByNumber) {
   struct Row {
     std::int32_t number;
     const char16_t* description;
@@ -110,14 +107,14 @@ TEST(RuntimeFailureTest, MessageTextByNumberWithFocusOnExit) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);
-    test::TestBench bench;
-    platform::Button& exit = *bench.toolkit.Controls().btnByeBye;
-    ShowRuntimeError({row.number, row.description}, bench.toolkit, exit);
-    ASSERT_EQ(bench.messages.size(), 1u);
-    EXPECT_EQ(bench.messages[0].Prompt, row.text);
-    EXPECT_EQ(bench.messages[0].Icon, platform::MessageIcon::None);
-    EXPECT_EQ(bench.messages[0].Title, u"Orwend's Quillmere");
-    EXPECT_EQ(bench.toolkit.Focused(), &exit);
+    test::RecordingView view;
+    ShowRuntimeError({row.number, row.description}, view);
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Prompt, row.text);
+    EXPECT_EQ(view.Messages[0].Icon, platform::MessageIcon::None);
+    EXPECT_EQ(view.Messages[0].Title, u"Orwend's Quillmere");
+    // No system call failed: nothing of the system's is added to the text.
+    EXPECT_EQ(view.Messages[0].Error, 0);
   }
 }
 

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "output/Output.h"
+#include "output/LineFormat.h"
 #include "platform/Locale.h"
-#include "platform/headless/HeadlessToolkit.h"
 #include "support/FakeClock.h"
 
 namespace quillmere {
@@ -59,10 +58,9 @@ TEST(FormatsTest, ElapsedTimeReadsAsInTheMessages) {
     SCOPED_TRACE(row.locale);
     const auto locale = Named(row.locale);
     ASSERT_TRUE(locale);
-    platform::HeadlessToolkit toolkit;
     test::FakeClock clock;
-    const Output output(*toolkit.Controls().lstStatus, clock, *locale);
-    EXPECT_EQ(output.Milliseconds(1234), row.text);
+    const LineFormat format(clock, *locale);
+    EXPECT_EQ(format.Milliseconds(1234), row.text);
   }
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/Path.h"
-#include "platform/headless/HeadlessToolkit.h"
+#include "platform/SystemError.h"
+#include "support/RecordingView.h"
 #include "support/TempFolder.h"
 
 namespace quillmere {
@@ -23,27 +24,26 @@ const std::string kByteOrderMark = "\xFF\xFE";
 class TextOutputTest : public ::testing::Test {
  protected:
   std::filesystem::path LogPath() const { return folder.Path() / "QuillmereLog.txt"; }
-  platform::FileHandle Open() { return OpenLog(folder.Text(), toolkit); }
-  void Close(platform::FileHandle file) { platform::CloseFile(file); }
+  platform::OwnedFile Open() { return OpenLog(folder.Text(), view); }
 
   TempFolder folder;
-  platform::HeadlessToolkit toolkit;
+  test::RecordingView view;
 };
 
 TEST_F(TextOutputTest, NewLogStartsWithByteOrderMarkOnly) {
-  platform::FileHandle log = Open();
-  ASSERT_NE(log, platform::kNoFile);
-  Close(log);
+  platform::OwnedFile log = Open();
+  ASSERT_TRUE(log.IsOpen());
+  log.Close();
   EXPECT_EQ(ReadBytes(LogPath()), kByteOrderMark);
 }
 
 TEST_F(TextOutputTest, ReopenedLogGetsNoSecondMarkAndAppends) {
-  platform::FileHandle log = Open();
-  ASSERT_TRUE(AppendLine(log, u"first run"));
-  Close(log);
+  platform::OwnedFile log = Open();
+  ASSERT_TRUE(AppendLine(log.Get(), u"first run"));
+  log.Close();
   log = Open();
-  ASSERT_TRUE(AppendLine(log, u"second run"));
-  Close(log);
+  ASSERT_TRUE(AppendLine(log.Get(), u"second run"));
+  log.Close();
   EXPECT_EQ(ReadBytes(LogPath()),
             kByteOrderMark + Utf16LeLine(u"first run") + Utf16LeLine(u"second run"));
 }
@@ -51,33 +51,33 @@ TEST_F(TextOutputTest, ReopenedLogGetsNoSecondMarkAndAppends) {
 TEST_F(TextOutputTest, LogWrittenByAnotherProgramIsAppendedAfterItsLastByte) {
   const std::string foreign = "written elsewhere, no mark, odd length";
   folder.Write("QuillmereLog.txt", foreign);
-  platform::FileHandle log = Open();
-  ASSERT_TRUE(AppendLine(log, u"x"));
-  Close(log);
+  platform::OwnedFile log = Open();
+  ASSERT_TRUE(AppendLine(log.Get(), u"x"));
+  log.Close();
   EXPECT_EQ(ReadBytes(LogPath()), foreign + Utf16LeLine(u"x"));
 }
 
 TEST_F(TextOutputTest, EmptyLogLeftByAnotherProgramGetsTheMark) {
   folder.Write("QuillmereLog.txt", "");
-  platform::FileHandle log = Open();
-  ASSERT_TRUE(AppendLine(log, u"x"));
-  Close(log);
+  platform::OwnedFile log = Open();
+  ASSERT_TRUE(AppendLine(log.Get(), u"x"));
+  log.Close();
   EXPECT_EQ(ReadBytes(LogPath()), kByteOrderMark + Utf16LeLine(u"x"));
 }
 
 TEST_F(TextOutputTest, TwoRunsSharingTheLogAppendInTurnUnderOneMark) {
   // The window holds the log open while a command-line run logs to it too.
-  const platform::FileHandle window = Open();
-  const platform::FileHandle runner = Open();
-  ASSERT_NE(window, platform::kNoFile);
-  ASSERT_NE(runner, platform::kNoFile);
+  platform::OwnedFile window = Open();
+  platform::OwnedFile runner = Open();
+  ASSERT_TRUE(window.IsOpen());
+  ASSERT_TRUE(runner.IsOpen());
   std::string expected = kByteOrderMark;
   for (const std::u16string_view line : {u"window 1", u"runner 1", u"runner 2", u"window 2"}) {
-    EXPECT_TRUE(AppendLine(line[0] == u'w' ? window : runner, line));
+    EXPECT_TRUE(AppendLine(line[0] == u'w' ? window.Get() : runner.Get(), line));
     expected += Utf16LeLine(line);
   }
-  Close(window);
-  Close(runner);
+  window.Close();
+  runner.Close();
   EXPECT_EQ(ReadBytes(LogPath()), expected);
 }
 
@@ -107,10 +107,10 @@ TEST_F(TextOutputTest, LinesAreTheirUtf16LeUnitsThenCrLf) {
       SCOPED_TRACE(std::string(writer.name) + " " + testing::PrintToString(row.text));
       const auto path = folder.Path() / "line.txt";
       std::filesystem::remove(path);
-      platform::FileHandle file = platform::OpenForWriting(path.u16string(), writer.mode);
-      ASSERT_NE(file, platform::kNoFile);
-      EXPECT_TRUE(writer.write(file, row.text));
-      Close(file);
+      platform::OwnedFile file = platform::OpenForWriting(path.u16string(), writer.mode);
+      ASSERT_TRUE(file.IsOpen());
+      EXPECT_TRUE(writer.write(file.Get(), row.text));
+      file.Close();
       EXPECT_EQ(ReadBytes(path), row.bytes);
     }
   }
@@ -122,17 +122,18 @@ TEST_F(TextOutputTest, LineWithoutFileReportsFailure) {
 }
 
 TEST_F(TextOutputTest, LogThatCannotBeCreatedIsNamedInAMessage) {
-  std::u16string prompt, title;
-  platform::MessageIcon icon = platform::MessageIcon::None;
-  toolkit.OnMessage = [&](std::u16string_view p, platform::MessageIcon i, std::u16string_view t) {
-    prompt = p, icon = i, title = t;
-  };
   const std::u16string missing = folder.Text() + platform::kPathSeparator + u"missing";
-  EXPECT_EQ(OpenLog(missing, toolkit), platform::kNoFile);
-  EXPECT_EQ(prompt, u"Could not create \r\n\r\n" + missing + platform::kPathSeparator +
-                        u"QuillmereLog.txt");
-  EXPECT_EQ(icon, platform::MessageIcon::Information);
-  EXPECT_EQ(title, u"Orwend's Quillmere");
+  EXPECT_FALSE(OpenLog(missing, view).IsOpen());
+  const std::int32_t error = platform::SavedError();
+  ASSERT_EQ(view.Messages.size(), 1u);
+  const test::ShownMessage& message = view.Messages[0];
+  EXPECT_EQ(message.Prompt, u"Could not create \r\n\r\n" + missing + platform::kPathSeparator +
+                                u"QuillmereLog.txt");
+  EXPECT_EQ(message.Icon, platform::MessageIcon::Information);
+  EXPECT_EQ(message.Title, u"Orwend's Quillmere");
+  // For the runner's line on standard error: why the system refused.
+  EXPECT_NE(message.Error, 0);
+  EXPECT_EQ(message.Error, error);
 }
 
 }  // namespace

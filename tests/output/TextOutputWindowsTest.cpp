@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "output/TextOutput.h"
-#include "platform/headless/HeadlessToolkit.h"
+#include "support/RecordingView.h"
 #include "support/TempFolder.h"
 
 namespace quillmere {
@@ -17,14 +17,12 @@ TEST(TextOutputWindowsTest, LogHeldByAProgramThatSharesItWithNoOneIsNamedInAMess
   const HANDLE held = ::CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_WRITE,
                                     0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  platform::HeadlessToolkit toolkit;
-  std::u16string prompt;
-  toolkit.OnMessage = [&](std::u16string_view p, platform::MessageIcon, std::u16string_view) {
-    prompt = p;
-  };
-  EXPECT_EQ(OpenLog(folder.Text(), toolkit), platform::kNoFile);
+  test::RecordingView view;
+  EXPECT_FALSE(OpenLog(folder.Text(), view).IsOpen());
   ::CloseHandle(held);
-  EXPECT_EQ(prompt, u"Could not create \r\n\r\n" + path);
+  ASSERT_EQ(view.Messages.size(), 1u);
+  EXPECT_EQ(view.Messages[0].Prompt, u"Could not create \r\n\r\n" + path);
+  EXPECT_EQ(view.Messages[0].Error, ERROR_SHARING_VIOLATION);
   EXPECT_EQ(test::ReadBytes(folder.Path() / "QuillmereLog.txt"), "");
 }
 

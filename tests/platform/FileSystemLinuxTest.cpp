@@ -139,11 +139,11 @@ TEST_F(FileSystemLinuxTest, FolderWithoutReadPermissionFails) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   const fs::path locked = temp_.MakeFolder("locked");
   fs::permissions(locked, fs::perms::owner_write | fs::perms::owner_exec);
-  SearchHandle handle = kNoSearch;
+  SearchHandle handle;
   FindRecord record;
   EXPECT_EQ(OpenDirectorySearch(PatternFor(u"locked"), handle, record), SearchResult::Failed);
   EXPECT_EQ(SavedError(), EACCES);
-  EXPECT_EQ(handle, kNoSearch);
+  EXPECT_FALSE(handle);
   fs::permissions(locked, fs::perms::owner_all);
 }
 
@@ -187,7 +187,7 @@ TEST_F(FileSystemLinuxTest, EntriesOfAFolderThatCannotBeSearchedKeepTheKindTheLi
 TEST_F(FileSystemLinuxTest, EntryThatVanishesIsListedByNameWithoutMetadata) {
   const std::vector<std::string> files = {"first.txt", "second.txt", "third.txt"};
   for (const std::string& name : files) temp_.Write(name, "content");
-  SearchHandle handle = kNoSearch;
+  SearchHandle handle;
   FindRecord record;
   ASSERT_EQ(OpenDirectorySearch(PatternFor(u""), handle, record), SearchResult::Entry);
   // The listing has read the names already; what is deleted now can no longer be looked at.
@@ -205,13 +205,12 @@ TEST_F(FileSystemLinuxTest, EntryThatVanishesIsListedByNameWithoutMetadata) {
     EXPECT_EQ(record.LastWriteTime, FileTime{});
     EXPECT_EQ(record.CreationTime, FileTime{});
   }
-  CloseDirectorySearch(handle);
   // Whichever entry came first, at least two of the three came after the deletion.
   EXPECT_GE(vanished.size(), 2u);
 }
 
 TEST(FileSystemUnmappedLinuxTest, LetterMappedToNoFolderFails) {
-  SearchHandle handle = kNoSearch;
+  SearchHandle handle;
   FindRecord record;
   EXPECT_EQ(OpenDirectorySearch(u"R:/*", handle, record), SearchResult::Failed);
   EXPECT_EQ(SavedError(), ENOENT);

@@ -77,10 +77,10 @@ TEST_F(FileSystemTest, NameBeyondTheBasicPlaneComesBackAsASurrogatePair) {
 }
 
 TEST_F(FileSystemTest, MissingFolderFailsWithASavedError) {
-  SearchHandle handle = kNoSearch;
+  SearchHandle handle;
   FindRecord record;
   EXPECT_EQ(OpenDirectorySearch(PatternFor(u"missing"), handle, record), SearchResult::Failed);
-  EXPECT_EQ(handle, kNoSearch);
+  EXPECT_FALSE(handle);
   EXPECT_NE(SavedError(), 0);
 }
 

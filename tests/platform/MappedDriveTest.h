@@ -39,7 +39,7 @@ inline bool IsDotName(const std::u16string& name) {
 // Every entry of a listing that must succeed, "." and ".." left out, in the order listed.
 inline std::vector<FindRecord> ListAll(const std::u16string& pattern) {
   std::vector<FindRecord> entries;
-  SearchHandle handle = kNoSearch;
+  SearchHandle handle;
   FindRecord record;
   SearchResult result = OpenDirectorySearch(pattern, handle, record);
   while (result == SearchResult::Entry) {
@@ -48,7 +48,6 @@ inline std::vector<FindRecord> ListAll(const std::u16string& pattern) {
   }
   EXPECT_EQ(result, SearchResult::End);
   EXPECT_EQ(SavedError(), 0);
-  if (handle != kNoSearch) CloseDirectorySearch(handle);
   return entries;
 }
 

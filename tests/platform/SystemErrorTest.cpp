@@ -13,7 +13,7 @@ namespace {
 // Fails a real open and returns the error it saved.
 std::int32_t ErrorOfOpenInMissingFolder(const test::TempFolder& temp) {
   const std::u16string name = temp.Text() + kPathSeparator + u"missing" + kPathSeparator + u"x";
-  EXPECT_EQ(OpenForWriting(name, OpenMode::CreateAlways), kNoFile);
+  EXPECT_FALSE(OpenForWriting(name, OpenMode::CreateAlways).IsOpen());
   return SavedError();
 }
 
@@ -32,10 +32,10 @@ TEST(SystemErrorTest, RealFailureSavesACodeWithASystemTextWithoutLineBreak) {
 TEST(SystemErrorTest, SuccessSavesZero) {
   test::TempFolder temp;
   ErrorOfOpenInMissingFolder(temp);
-  const FileHandle file = OpenForWriting(temp.Text() + kPathSeparator + u"x", OpenMode::OpenAlways);
-  ASSERT_NE(file, kNoFile);
+  OwnedFile file = OpenForWriting(temp.Text() + kPathSeparator + u"x", OpenMode::OpenAlways);
+  ASSERT_TRUE(file.IsOpen());
   EXPECT_EQ(SavedError(), 0);
-  CloseFile(file);
+  file.Close();
   EXPECT_EQ(SavedError(), 0);
 }
 

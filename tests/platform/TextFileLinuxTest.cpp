@@ -25,7 +25,7 @@ using test::TempFolder;
 TEST(TextFileLinuxTest, PathOnAnUnmappedLetterDoesNotOpen) {
   for (const OpenMode mode : {OpenMode::CreateAlways, OpenMode::OpenAlways}) {
     SCOPED_TRACE(mode == OpenMode::CreateAlways ? "CreateAlways" : "OpenAlways");
-    EXPECT_EQ(OpenForWriting(u"Q:/QuillmereLog.txt", mode), kNoFile);
+    EXPECT_FALSE(OpenForWriting(u"Q:/QuillmereLog.txt", mode).IsOpen());
     EXPECT_EQ(SavedError(), ENOENT);
   }
 }
@@ -59,7 +59,7 @@ TEST(TextFileLinuxTest, WhatAnotherUserPlacedUnderTheNameIsNeverWrittenThrough) 
     const fs::path name = folder.Path() / "Attributes-A-B.txt";
     ASSERT_TRUE(row.plant(name));
 
-    EXPECT_EQ(OpenForWriting(name.u16string(), OpenMode::CreateAlways), kNoFile);
+    EXPECT_FALSE(OpenForWriting(name.u16string(), OpenMode::CreateAlways).IsOpen());
     EXPECT_NE(SavedError(), 0);
     EXPECT_EQ(SavedError() == kSymbolicLinkError, fs::is_symlink(name));
     EXPECT_EQ(ReadBytes(own), "the user's own file");
@@ -71,11 +71,11 @@ TEST(TextFileLinuxTest, LogThroughTheOwnersOwnLinkIsAppendedToItsTarget) {
   TempFolder program, elsewhere;
   const fs::path log = elsewhere.Write("QuillmereLog.txt", "old");
   fs::create_symlink(log, program.Path() / "QuillmereLog.txt");
-  const FileHandle file =
+  OwnedFile file =
       OpenForWriting((program.Path() / "QuillmereLog.txt").u16string(), OpenMode::OpenAlways);
-  ASSERT_NE(file, kNoFile);
-  EXPECT_TRUE(AppendBytes(file, "new", 3));
-  CloseFile(file);
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_TRUE(AppendBytes(file.Get(), "new", 3));
+  file.Close();
   EXPECT_EQ(ReadBytes(log), "oldnew");
 }
 

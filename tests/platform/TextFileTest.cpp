@@ -34,39 +34,39 @@ class TextFileTest : public ::testing::Test {
 
 TEST_F(TextFileTest, CreateAlwaysReplacesAnExistingFile) {
   const auto written = temp_.Write("report.txt", "an older and longer report");
-  const FileHandle file = OpenForWriting(file_, OpenMode::CreateAlways);
-  ASSERT_NE(file, kNoFile);
+  OwnedFile file = OpenForWriting(file_, OpenMode::CreateAlways);
+  ASSERT_TRUE(file.IsOpen());
   EXPECT_EQ(SavedError(), 0);
-  EXPECT_TRUE(WriteText(file, "new"));
-  CloseFile(file);
+  EXPECT_TRUE(WriteText(file.Get(), "new"));
+  file.Close();
   EXPECT_EQ(ReadBytes(written), "new");
 }
 
 TEST_F(TextFileTest, CreateAlwaysIsRefusedWhileAnotherHandleHoldsTheFile) {
-  const FileHandle held = OpenForWriting(file_, OpenMode::CreateAlways);
-  ASSERT_NE(held, kNoFile);
-  ASSERT_TRUE(WriteText(held, "kept"));
+  OwnedFile held = OpenForWriting(file_, OpenMode::CreateAlways);
+  ASSERT_TRUE(held.IsOpen());
+  ASSERT_TRUE(WriteText(held.Get(), "kept"));
 
-  EXPECT_EQ(OpenForWriting(file_, OpenMode::CreateAlways), kNoFile);
+  EXPECT_FALSE(OpenForWriting(file_, OpenMode::CreateAlways).IsOpen());
   EXPECT_NE(SavedError(), 0);
 
-  CloseFile(held);
+  held.Close();
   EXPECT_EQ(ReadBytes(temp_.Path() / "report.txt"), "kept");
-  const FileHandle reopened = OpenForWriting(file_, OpenMode::CreateAlways);
-  EXPECT_NE(reopened, kNoFile);
-  CloseFile(reopened);
+  OwnedFile reopened = OpenForWriting(file_, OpenMode::CreateAlways);
+  EXPECT_TRUE(reopened.IsOpen());
+  reopened.Close();
   EXPECT_EQ(ReadBytes(temp_.Path() / "report.txt"), "");
 }
 
 TEST_F(TextFileTest, OpenAlwaysKeepsTheContentAndSeekToEndAppendsAfterTheLastByte) {
   const auto written = temp_.Write("report.txt", "first line\r\n");
-  const FileHandle file = OpenForWriting(file_, OpenMode::OpenAlways);
-  ASSERT_NE(file, kNoFile);
+  OwnedFile file = OpenForWriting(file_, OpenMode::OpenAlways);
+  ASSERT_TRUE(file.IsOpen());
   EXPECT_EQ(SavedError(), 0);
-  EXPECT_TRUE(SeekToEnd(file));
-  EXPECT_TRUE(WriteText(file, "second"));
-  EXPECT_TRUE(FlushFile(file));
-  CloseFile(file);
+  EXPECT_TRUE(SeekToEnd(file.Get()));
+  EXPECT_TRUE(WriteText(file.Get(), "second"));
+  EXPECT_TRUE(FlushFile(file.Get()));
+  file.Close();
   EXPECT_EQ(SavedError(), 0);
   EXPECT_EQ(ReadBytes(written), "first line\r\nsecond");
 }
@@ -74,16 +74,17 @@ TEST_F(TextFileTest, OpenAlwaysKeepsTheContentAndSeekToEndAppendsAfterTheLastByt
 TEST_F(TextFileTest, HandlesAppendingInTurnNeverWriteOverEachOther) {
   // Two handles on one file, as two processes sharing a log have.
   const auto written = temp_.Write("report.txt", "0");
-  const FileHandle first = OpenForWriting(file_, OpenMode::OpenAlways);
-  const FileHandle second = OpenForWriting(file_, OpenMode::OpenAlways);
-  ASSERT_NE(first, kNoFile);
-  ASSERT_NE(second, kNoFile);
+  OwnedFile first = OpenForWriting(file_, OpenMode::OpenAlways);
+  OwnedFile second = OpenForWriting(file_, OpenMode::OpenAlways);
+  ASSERT_TRUE(first.IsOpen());
+  ASSERT_TRUE(second.IsOpen());
   for (const std::string_view piece : {"a1", "b1", "a2", "b2"}) {
-    EXPECT_TRUE(AppendBytes(piece[0] == 'a' ? first : second, piece.data(), piece.size()));
+    EXPECT_TRUE(
+        AppendBytes(piece[0] == 'a' ? first.Get() : second.Get(), piece.data(), piece.size()));
     EXPECT_EQ(SavedError(), 0);
   }
-  CloseFile(first);
-  CloseFile(second);
+  first.Close();
+  second.Close();
   EXPECT_EQ(ReadBytes(written), "0a1b1a2b2");
 }
 
@@ -96,15 +97,15 @@ TEST_F(TextFileTest, WriteIfEmptyWritesOnlyIntoAnEmptyFileAndOnlyOnce) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.before);
     const auto written = temp_.Write("report.txt", row.before);
-    const FileHandle first = OpenForWriting(file_, OpenMode::OpenAlways);
-    const FileHandle second = OpenForWriting(file_, OpenMode::OpenAlways);
-    ASSERT_NE(first, kNoFile);
-    ASSERT_NE(second, kNoFile);
-    EXPECT_TRUE(WriteIfEmpty(first, "mark", 4));
-    EXPECT_TRUE(WriteIfEmpty(second, "mark", 4));
-    EXPECT_TRUE(AppendBytes(second, "!", 1));
-    CloseFile(first);
-    CloseFile(second);
+    OwnedFile first = OpenForWriting(file_, OpenMode::OpenAlways);
+    OwnedFile second = OpenForWriting(file_, OpenMode::OpenAlways);
+    ASSERT_TRUE(first.IsOpen());
+    ASSERT_TRUE(second.IsOpen());
+    EXPECT_TRUE(WriteIfEmpty(first.Get(), "mark", 4));
+    EXPECT_TRUE(WriteIfEmpty(second.Get(), "mark", 4));
+    EXPECT_TRUE(AppendBytes(second.Get(), "!", 1));
+    first.Close();
+    second.Close();
     EXPECT_EQ(ReadBytes(written), row.after + "!");
   }
 }
@@ -114,9 +115,9 @@ TEST_F(TextFileTest, BothModesCreateAMissingFile) {
     SCOPED_TRACE(mode == OpenMode::CreateAlways ? "CreateAlways" : "OpenAlways");
     const std::u16string name = Join(temp_.Text(), u"new.txt");
     std::filesystem::remove(temp_.Path() / "new.txt");
-    const FileHandle file = OpenForWriting(name, mode);
-    ASSERT_NE(file, kNoFile);
-    CloseFile(file);
+    OwnedFile file = OpenForWriting(name, mode);
+    ASSERT_TRUE(file.IsOpen());
+    file.Close();
     EXPECT_EQ(ReadBytes(temp_.Path() / "new.txt"), "");
   }
 }
@@ -126,12 +127,12 @@ TEST_F(TextFileTest, WriteBytesWritesEveryByteExactly) {
   std::string bytes;
   for (int value = 0; value < 256; ++value) bytes.push_back(static_cast<char>(value));
   bytes += "\n\r\n";
-  const FileHandle file = OpenForWriting(file_, OpenMode::CreateAlways);
-  ASSERT_NE(file, kNoFile);
-  EXPECT_TRUE(WriteText(file, bytes));
+  OwnedFile file = OpenForWriting(file_, OpenMode::CreateAlways);
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_TRUE(WriteText(file.Get(), bytes));
   EXPECT_EQ(SavedError(), 0);
-  EXPECT_TRUE(WriteText(file, ""));
-  CloseFile(file);
+  EXPECT_TRUE(WriteText(file.Get(), ""));
+  file.Close();
   EXPECT_EQ(ReadBytes(temp_.Path() / "report.txt"), bytes);
 }
 
@@ -156,7 +157,8 @@ TEST_F(TextFileTest, OpeningInAMissingFolderFails) {
   for (const OpenMode mode : {OpenMode::CreateAlways, OpenMode::OpenAlways}) {
     SCOPED_TRACE(mode == OpenMode::CreateAlways ? "CreateAlways" : "OpenAlways");
     SaveError(0);
-    EXPECT_EQ(OpenForWriting(Join(Join(temp_.Text(), u"missing"), u"report.txt"), mode), kNoFile);
+    EXPECT_FALSE(
+        OpenForWriting(Join(Join(temp_.Text(), u"missing"), u"report.txt"), mode).IsOpen());
     EXPECT_NE(SavedError(), 0);
   }
   EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "missing"));
@@ -179,10 +181,10 @@ class MappedDrive {
 TEST_F(TextFileTest, DriveLetterPathLeadsIntoTheMappedFolder) {
   const MappedDrive drive(u'Q', temp_.Text());
   const std::u16string onDrive = Join(u"Q:", u"QuillmereLog.txt");
-  const FileHandle file = OpenForWriting(onDrive, OpenMode::OpenAlways);
-  ASSERT_NE(file, kNoFile);
-  EXPECT_TRUE(AppendBytes(file, "\xFF\xFE", 2));
-  CloseFile(file);
+  OwnedFile file = OpenForWriting(onDrive, OpenMode::OpenAlways);
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_TRUE(AppendBytes(file.Get(), "\xFF\xFE", 2));
+  file.Close();
   EXPECT_EQ(ReadBytes(temp_.Path() / "QuillmereLog.txt"), "\xFF\xFE");
 }
 

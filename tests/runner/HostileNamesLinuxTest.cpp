@@ -87,19 +87,19 @@ TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
   const fs::path doomed = drive.MakeFolder(platform::ToUtf8(doomedName));
   platform::MapDrive(u'Q', drive.Text());
   test::TestBench bench;
-  bench.toolkit.OnDoEvents = [&] {
+  bench.view.OnYield = [&] {
     if (bench.scratch.Record.FileName == doomedName) fs::remove_all(doomed);
   };
   const auto create = [&files](const char* name) {
     return platform::OpenForWriting((files.Path() / name).u16string(),
                                     platform::OpenMode::CreateAlways);
   };
-  bench.output.LogHandle = create("log.txt");
-  bench.output.ReportHandle = create("report.txt");
+  bench.output.SetLog(create("log.txt"));
+  bench.output.SetReport(create("report.txt"));
   DriveCatalogue catalogue;
   EXPECT_EQ(ListFilesRecursive(u"Q:/", catalogue, bench.context), WalkOutcome::Walked);
-  CloseTextFile(bench.output.LogHandle);
-  CloseTextFile(bench.output.ReportHandle);
+  bench.output.CloseLog();
+  bench.output.CloseReport();
   platform::UnmapAllDrives();
 
   const std::u16string shown = u"Q:/gone<U+0001><U+000D><U+000A>(Not on A) B:/";

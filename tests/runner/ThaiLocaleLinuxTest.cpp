@@ -39,18 +39,17 @@ TEST_F(ThaiLocaleTest, PathsThatDifferOnlyInTheirSeparatorsAreDifferentFiles) {
 TEST(ThaiLocaleSortTest, TheSearchFindsEveryTextTheSortOrdered) {
   DriveCatalogue catalogue;
   for (const char16_t* path : {u"x", u".\u07FD", u"", u".", u".", u" \u07FD", u" "}) {
-    catalogue.Paths.Append(path);
-    ++catalogue.LastIndex;
+    catalogue.AddFile(AttributeKey{}, path);
   }
   PrepareIndex(catalogue);
   const SortablePaths paths(catalogue);
-  modSortStringPtr::QuickSortIndex(paths, catalogue.Order, 0, catalogue.LastIndex);
-  for (std::int32_t k = 0; k <= catalogue.LastIndex; ++k) {
+  modSortStringPtr::QuickSortIndex(paths, catalogue.Order, 0, catalogue.LastIndex());
+  for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
     SCOPED_TRACE(k);
     const std::int32_t found = modBinarySearchStringText::BinarySearchIndex(
-        paths, catalogue.Order, paths[k], catalogue.LastIndex);
+        paths, catalogue.Order, paths[k], catalogue.LastIndex());
     ASSERT_NE(found, modBinarySearchStringText::kNotFound);
-    EXPECT_EQ(catalogue.Paths[catalogue.Order[found]], catalogue.Paths[k]);
+    EXPECT_EQ(catalogue.Paths()[catalogue.Order[found]], catalogue.Paths()[k]);
   }
 }
 

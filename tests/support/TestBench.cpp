@@ -7,14 +7,12 @@
 namespace quillmere::test {
 
 TestBench::TestBench()
-    : output(*toolkit.Controls().lstStatus, clock, platform::UserLocale()),
-      context{output, toolkit, scratch, clock, StopwatchCalibration{}, closing} {
+    : format(clock, platform::UserLocale()), output(view), context{output, format,
+                                                                   view,   scratch,
+                                                                   clock,  StopwatchCalibration{},
+                                                                   closing} {
   // As a pair reads it when it starts.
   scratch.OffsetFromUtc = platform::CurrentUtcOffset();
-  toolkit.OnMessage = [this](std::u16string_view prompt, platform::MessageIcon icon,
-                             std::u16string_view title) {
-    messages.push_back({std::u16string(prompt), icon, std::u16string(title)});
-  };
 }
 
 std::u16string WithoutTimestamp(const std::u16string& line) {

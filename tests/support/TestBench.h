@@ -1,36 +1,33 @@
-// The pieces of a comparison run without a window: a headless toolkit that records status
-// lines and message boxes, the message destinations, the walk's scratch and a run context.
+// The pieces of a comparison run without a window: a view that records status lines and
+// messages, the line format on a fake clock, the message destinations, the walk's scratch and
+// a run context.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "catalogue/RunContext.h"
+#include "output/LineFormat.h"
 #include "output/Output.h"
-#include "platform/headless/HeadlessToolkit.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 
 namespace quillmere::test {
-
-struct ShownMessage {
-  std::u16string Prompt;
-  platform::MessageIcon Icon;
-  std::u16string Title;
-};
 
 class TestBench {
  public:
   TestBench();
 
-  platform::HeadlessToolkit toolkit;
+  RecordingView view;
   FakeClock clock;
+  LineFormat format;
   Output output;
   WalkScratch scratch;
   bool closing = false;
   RunContext context;
-  std::vector<ShownMessage> messages;
 
-  const std::vector<std::u16string>& StatusLines() { return toolkit.StatusList().Items(); }
+  const std::vector<std::u16string>& StatusLines() const { return view.StatusLines; }
+  const std::vector<ShownMessage>& Messages() const { return view.Messages; }
 };
 
 // The text after the timestamp of a status line: from its first ": " on.

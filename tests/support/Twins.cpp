@@ -23,7 +23,7 @@ void WriteFile(const fs::path& file, std::string_view contents) {
 // The creation time of file as a directory listing reports it, cut to the second.
 platform::FileTime CreationSecond(const fs::path& file) {
   std::u16string pattern = file.parent_path().u16string() + platform::kPathSeparator + u"*";
-  platform::SearchHandle handle = platform::kNoSearch;
+  platform::SearchHandle handle;
   platform::FindRecord record;
   platform::SearchResult result = platform::OpenDirectorySearch(pattern, handle, record);
   platform::FileTime second;
@@ -34,7 +34,6 @@ platform::FileTime CreationSecond(const fs::path& file) {
     }
     result = platform::NextDirectoryEntry(handle, record);
   }
-  if (handle != platform::kNoSearch) platform::CloseDirectorySearch(handle);
   return second;
 }
 

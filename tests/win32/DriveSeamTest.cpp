@@ -44,7 +44,7 @@ class DriveSeamTest : public ::testing::Test {
 };
 
 TEST_F(DriveSeamTest, RootListingHasNoDotEntries) {
-  platform::SearchHandle handle = platform::kNoSearch;
+  platform::SearchHandle handle;
   platform::FindRecord record;
   std::vector<std::u16string> names;
   platform::SearchResult result = platform::OpenDirectorySearch(u"D:\\*", handle, record);
@@ -52,7 +52,6 @@ TEST_F(DriveSeamTest, RootListingHasNoDotEntries) {
     names.push_back(record.FileName);
     result = platform::NextDirectoryEntry(handle, record);
   }
-  platform::CloseDirectorySearch(handle);
   EXPECT_EQ(result, platform::SearchResult::End);
   EXPECT_EQ(std::count(names.begin(), names.end(), u"."), 0);
   EXPECT_EQ(std::count(names.begin(), names.end(), u".."), 0);
@@ -60,12 +59,12 @@ TEST_F(DriveSeamTest, RootListingHasNoDotEntries) {
 }
 
 TEST_F(DriveSeamTest, EmptyRootIsAnEmptyDriveNotAFailure) {
-  platform::SearchHandle handle = platform::kNoSearch;
+  platform::SearchHandle handle;
   platform::FindRecord record;
   EXPECT_EQ(platform::OpenDirectorySearch(u"E:\\*", handle, record), platform::SearchResult::End);
   DriveCatalogue catalogue;
   ASSERT_EQ(BuildSortedFileList(u"E:\\", u"E", catalogue, bench.context), WalkOutcome::Walked);
-  EXPECT_EQ(catalogue.LastIndex, -1);
+  EXPECT_EQ(catalogue.LastIndex(), -1);
   EXPECT_EQ(bench.output.ApiErrorCount(), 0);
 }
 
@@ -73,8 +72,8 @@ TEST_F(DriveSeamTest, DriveRootWalkGivesRelativePathsSizesAndSurrogates) {
   DriveCatalogue catalogue;
   ASSERT_EQ(BuildSortedFileList(u"D:\\", u"D", catalogue, bench.context), WalkOutcome::Walked);
   std::map<std::u16string, AttributeKey> files;
-  for (std::int32_t k = 0; k <= catalogue.LastIndex; ++k) {
-    files[std::u16string(catalogue.Paths[k])] = catalogue.Attributes[k];
+  for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
+    files[std::u16string(catalogue.Paths()[k])] = catalogue.Attributes()[k];
   }
   EXPECT_EQ(files.count(u"\\root.txt"), 1u);
   EXPECT_EQ(files.count(u"\\sub\\inner.txt"), 1u);
@@ -96,26 +95,26 @@ TEST_F(DriveSeamTest, VolumeLabelAndSerialReachThePairHeader) {
 }
 
 TEST_F(DriveSeamTest, UnmappedLetterCannotBeAccessed) {
-  EXPECT_TRUE(ValidatePair(u"D", u"Y", bench.toolkit));
-  ASSERT_EQ(bench.messages.size(), 1u);
-  EXPECT_EQ(bench.messages[0].Prompt, u"Y: Could not access media.");
-  EXPECT_FALSE(ValidatePair(u"D", u"E", bench.toolkit));
+  EXPECT_TRUE(ValidatePair(u"D", u"Y", bench.view));
+  ASSERT_EQ(bench.view.Messages.size(), 1u);
+  EXPECT_EQ(bench.view.Messages[0].Prompt, u"Y: Could not access media.");
+  EXPECT_FALSE(ValidatePair(u"D", u"E", bench.view));
 }
 
 TEST_F(DriveSeamTest, ReportHeldWithoutSharingCannotBeCreated) {
   test::TempFolder work;
   const fs::path start = fs::current_path();
   fs::current_path(work.Path());
-  const platform::FileHandle holder =
+  platform::OwnedFile holder =
       platform::OpenForWriting(u"Attributes-D-E.txt", platform::OpenMode::CreateAlways);
-  ASSERT_NE(holder, platform::kNoFile);
+  ASSERT_TRUE(holder.IsOpen());
   const Stopwatch pair = bench.context.StartStopwatch();
   const PairResult result = ComparePair(u"D", u"E", pair, bench.context);
-  platform::CloseFile(holder);
+  holder.Close();
   fs::current_path(start);
   EXPECT_EQ(result.Outcome, PairOutcome::ReportNotCreated);
-  ASSERT_EQ(bench.messages.size(), 1u);
-  EXPECT_EQ(bench.messages[0].Prompt, u"Could not create \r\n\r\nAttributes-D-E.txt");
+  ASSERT_EQ(bench.view.Messages.size(), 1u);
+  EXPECT_EQ(bench.view.Messages[0].Prompt, u"Could not create \r\n\r\nAttributes-D-E.txt");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/SystemError.h"
 #include "platform/Utf.h"
@@ -17,6 +18,13 @@
 #include "posix/NativePath.h"
 
 namespace quillmere::platform {
+
+struct SearchState {
+  DIR* dir;
+  // The device of the listed folder: a folder on another one is another drive's.
+  unsigned deviceMajor;
+  unsigned deviceMinor;
+};
 
 namespace {
 
@@ -26,17 +34,6 @@ constexpr int kListFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr int kPassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // The kernel takes paths shorter than PATH_MAX bytes in one call.
 constexpr std::size_t kLongestPathPart = PATH_MAX - 1;
-
-struct DirectorySearch {
-  DIR* dir;
-  // The device of the listed folder: a folder on another one is another drive's.
-  unsigned deviceMajor;
-  unsigned deviceMinor;
-};
-
-DirectorySearch* SearchOf(SearchHandle handle) {
-  return reinterpret_cast<DirectorySearch*>(handle);
-}
 
 // Opens the folder at path with flags, relative to the folder at; closes at (unless it is
 // AT_FDCWD) whatever happens, keeping the errno of the open.
@@ -78,7 +75,7 @@ bool HasBirthTime(const struct statx& info) {
 // At the root of a mount this also drops "." and "..", as a Windows drive root lists neither.
 // Where the kernel says which folders are mount roots, only that counts: a btrfs subvolume
 // has a device number of its own but is no mount, and its files belong to this drive.
-bool IsMountedFolder(const DirectorySearch& search, const struct statx& info) {
+bool IsMountedFolder(const SearchState& search, const struct statx& info) {
   if (!S_ISDIR(info.stx_mode)) return false;
   if ((info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
     return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
@@ -106,7 +103,7 @@ void DescribeUnread(FindRecord& record, const dirent& entry, std::int32_t error)
 }
 
 // Fills record with the entry; false when the entry is left out of the listing.
-bool ReadEntry(const DirectorySearch& search, const dirent& entry, FindRecord& record) {
+bool ReadEntry(const SearchState& search, const dirent& entry, FindRecord& record) {
   struct statx info;
   if (::statx(::dirfd(search.dir), entry.d_name, kStatxFlags, kStatxMask, &info) == -1) {
     // The entry vanished or cannot be looked at (a folder that may be listed but not
@@ -122,7 +119,7 @@ bool ReadEntry(const DirectorySearch& search, const dirent& entry, FindRecord& r
   return true;
 }
 
-SearchResult NextEntry(DirectorySearch& search, FindRecord& record) {
+SearchResult NextEntry(SearchState& search, FindRecord& record) {
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(search.dir);
@@ -135,8 +132,8 @@ SearchResult NextEntry(DirectorySearch& search, FindRecord& record) {
   }
 }
 
-// The listing of the folder open as fd, which it takes over; nullptr (error saved) on failure.
-DirectorySearch* StartSearch(int fd) {
+// The listing of the folder open as fd, which it takes over; none (error saved) on failure.
+SearchHandle StartSearch(int fd) {
   struct statx folder;
   if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &folder) == -1) {
     SaveError(errno);
@@ -149,14 +146,19 @@ DirectorySearch* StartSearch(int fd) {
     ::close(fd);
     return nullptr;
   }
-  return new DirectorySearch{dir, folder.stx_dev_major, folder.stx_dev_minor};
+  return SearchHandle(new SearchState{dir, folder.stx_dev_major, folder.stx_dev_minor});
 }
 
 }  // namespace
 
+void CloseSearchState::operator()(SearchState* search) const {
+  SaveError(::closedir(search->dir) == -1 ? errno : 0);
+  delete search;
+}
+
 SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& handle,
                                  FindRecord& record) {
-  handle = kNoSearch;
+  handle.reset();
   const std::u16string folder =
       pattern.ends_with(u'*') ? pattern.substr(0, pattern.size() - 1) : pattern;
   const auto path = NativePath(folder);
@@ -166,36 +168,26 @@ SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& ha
     SaveError(errno);
     return SearchResult::Failed;
   }
-  DirectorySearch* search = StartSearch(fd);
-  if (search == nullptr) return SearchResult::Failed;
+  SearchHandle search = StartSearch(fd);
+  if (!search) return SearchResult::Failed;
   const SearchResult first = NextEntry(*search, record);
   if (first == SearchResult::Entry) {
-    handle = reinterpret_cast<SearchHandle>(search);
+    handle = std::move(search);
   } else {
     // Closing must not hide why the listing ended.
     const std::int32_t error = SavedError();
-    CloseDirectorySearch(reinterpret_cast<SearchHandle>(search));
+    search.reset();
     SaveError(error);
   }
   return first;
 }
 
-SearchResult NextDirectoryEntry(SearchHandle handle, FindRecord& record) {
-  if (handle == kNoSearch) {
+SearchResult NextDirectoryEntry(const SearchHandle& handle, FindRecord& record) {
+  if (!handle) {
     SaveError(EBADF);
     return SearchResult::Failed;
   }
-  return NextEntry(*SearchOf(handle), record);
-}
-
-void CloseDirectorySearch(SearchHandle handle) {
-  if (handle == kNoSearch) {
-    SaveError(EBADF);
-    return;
-  }
-  DirectorySearch* search = SearchOf(handle);
-  SaveError(::closedir(search->dir) == -1 ? errno : 0);
-  delete search;
+  return NextEntry(*handle, record);
 }
 
 }  // namespace quillmere::platform

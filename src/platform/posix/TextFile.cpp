@@ -95,14 +95,14 @@ std::optional<off_t> EndOffset(FileHandle file) {
 
 const std::int32_t kSymbolicLinkError = ELOOP;
 
-FileHandle OpenForWriting(const std::u16string& path, OpenMode mode) {
+OwnedFile OpenForWriting(const std::u16string& path, OpenMode mode) {
   const auto name = NativePath(path);
-  if (!name) return kNoFile;
-  if (mode == OpenMode::CreateAlways) return CreateHeld(*name);
+  if (!name) return OwnedFile();
+  if (mode == OpenMode::CreateAlways) return OwnedFile(CreateHeld(*name));
   // Every write goes to the end as the file stands then, whoever else appends.
   const int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewFileMode);
   SaveOutcome(fd);
-  return fd;
+  return OwnedFile(fd);
 }
 
 bool WriteBytes(FileHandle file, const void* bytes, std::size_t n) {

@@ -13,6 +13,10 @@
 
 namespace quillmere::platform {
 
+struct SearchState {
+  HANDLE find;
+};
+
 namespace {
 
 constexpr int kHighPartShift = 32;
@@ -71,31 +75,34 @@ SearchResult Stopped(DWORD error, DWORD endError) {
 
 }  // namespace
 
+void CloseSearchState::operator()(SearchState* search) const {
+  SaveOutcome(::FindClose(search->find));
+  delete search;
+}
+
 SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& handle,
                                  FindRecord& record) {
+  handle.reset();
   WIN32_FIND_DATAW data;
   const HANDLE search = ::FindFirstFileW(ExtendedLengthPath(pattern).c_str(), &data);
-  // INVALID_HANDLE_VALUE is -1: kNoSearch.
-  handle = reinterpret_cast<SearchHandle>(search);
   // An empty drive root has no entry at all, not even "." and "..".
   if (search == INVALID_HANDLE_VALUE) return Stopped(::GetLastError(), ERROR_FILE_NOT_FOUND);
+  handle.reset(new SearchState{search});
   CopyRecord(data, record);
   SaveError(0);
   return SearchResult::Entry;
 }
 
-SearchResult NextDirectoryEntry(SearchHandle handle, FindRecord& record) {
+SearchResult NextDirectoryEntry(const SearchHandle& handle, FindRecord& record) {
   WIN32_FIND_DATAW data;
-  if (!::FindNextFileW(reinterpret_cast<HANDLE>(handle), &data)) {
-    return Stopped(::GetLastError(), ERROR_NO_MORE_FILES);
+  if (!handle) {
+    SaveError(ERROR_INVALID_HANDLE);
+    return SearchResult::Failed;
   }
+  if (!::FindNextFileW(handle->find, &data)) return Stopped(::GetLastError(), ERROR_NO_MORE_FILES);
   CopyRecord(data, record);
   SaveError(0);
   return SearchResult::Entry;
-}
-
-void CloseDirectorySearch(SearchHandle handle) {
-  SaveOutcome(::FindClose(reinterpret_cast<HANDLE>(handle)));
 }
 
 UtcOffset CurrentUtcOffset() {

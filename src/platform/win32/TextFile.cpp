@@ -110,13 +110,13 @@ std::optional<LONGLONG> EndOffset(FileHandle file) {
 
 const std::int32_t kSymbolicLinkError = kStoppedOnSymlink;
 
-FileHandle OpenForWriting(const std::u16string& path, OpenMode mode) {
+OwnedFile OpenForWriting(const std::u16string& path, OpenMode mode) {
   const std::wstring name = NativePath(path);
   const HANDLE file = mode == OpenMode::CreateAlways
                           ? CreateHeld(name)
                           : Open(name, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS, 0);
   SaveOutcome(file != INVALID_HANDLE_VALUE);
-  return reinterpret_cast<FileHandle>(file);
+  return OwnedFile(reinterpret_cast<FileHandle>(file));
 }
 
 bool WriteBytes(FileHandle file, const void* bytes, std::size_t n) {

@@ -1,0 +1,64 @@
+// What a comparison shows, as the window's controls show it.
+#include "app/WindowView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Locale.h"
+#include "platform/headless/HeadlessToolkit.h"
+#include "support/FakeClock.h"
+
+namespace quillmere {
+namespace {
+
+class WindowViewTest : public ::testing::Test {
+ protected:
+  platform::HeadlessToolkit toolkit;
+  platform::FormControls& controls = toolkit.Controls();
+  test::FakeClock clock;
+  std::unique_ptr<platform::Locale> locale = platform::NamedLocale("en-US");
+  LineFormat format{clock, *locale};
+  WindowView view{toolkit, format};
+};
+
+TEST_F(WindowViewTest, TheFileCounterShowsAndHidesBothItsControlsAndGroupsTheCount) {
+  for (const bool visible : {true, false}) {
+    view.ShowFileCounter(visible);
+    EXPECT_EQ(controls.lblFileCount->Visible(), visible);
+    EXPECT_EQ(controls.txtFileCount->Visible(), visible);
+  }
+  view.SetFileCount(1234567);
+  EXPECT_EQ(controls.txtFileCount->Text(), u"1,234,567");
+}
+
+TEST_F(WindowViewTest, StatusLinesAreAppendedWithTheLastBroughtIntoView) {
+  view.AddStatusLines({u"first"});
+  EXPECT_EQ(toolkit.StatusList().TopIndex(), 0);
+  view.AddStatusLines({u"second", u"third"});
+  EXPECT_EQ(toolkit.StatusList().Items(),
+            (std::vector<std::u16string>{u"first", u"second", u"third"}));
+  EXPECT_EQ(toolkit.StatusList().TopIndex(), 2);
+}
+
+TEST_F(WindowViewTest, MessagesGoToAMessageBoxWithoutTheSystemsReason) {
+  std::u16string prompt, title;
+  platform::MessageIcon icon = platform::MessageIcon::None;
+  toolkit.OnMessage = [&](std::u16string_view p, platform::MessageIcon i, std::u16string_view t) {
+    prompt = p, icon = i, title = t;
+  };
+  view.ShowMessage({u"Could not create \r\n\r\nx", platform::MessageIcon::Information, u"T", 5});
+  EXPECT_EQ(prompt, u"Could not create \r\n\r\nx");
+  EXPECT_EQ(icon, platform::MessageIcon::Information);
+  EXPECT_EQ(title, u"T");
+}
+
+TEST_F(WindowViewTest, DoEventsLetsTheWindowHandleItsEvents) {
+  int handled = 0;
+  toolkit.OnDoEvents = [&handled] { ++handled; };
+  view.DoEvents();
+  EXPECT_EQ(handled, 1);
+}
+
+}  // namespace
+}  // namespace quillmere
