@@ -1,5 +1,6 @@
 // The heart of the comparison: every file of the probe side is looked up in the other side's
-// index; then whatever the other side has left unmatched is only there.
+// index, both in their sorted order, as one merge; then whatever the other side has left
+// unmatched is only there.
 #include "compare/MatchCatalogues.h"
 
 #include <string>
@@ -41,25 +42,32 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
   output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.Paths()[k]));
 }
 
-// Pairs the probe side's group of names that starts at pos with the other side's files.
+// Pairs the probe side's group of names that starts at pos with the other side's files. Both
+// sides are taken in their sorted order, so the other side's group, if any, is at or after
+// otherPos, where the search for the group before ended; otherPos moves on to it.
 void FindPartners(const DriveCatalogue& probe, std::int32_t pos, const DriveCatalogue& other,
-                  GroupPartners& partners) {
+                  std::int32_t& otherPos, GroupPartners& partners) {
   const NameGroup probeGroup = GroupFrom(probe, pos);
-  const std::int32_t found = modBinarySearchStringText::BinarySearchIndex(
-      SortablePaths(other), other.Order, SortablePaths(probe)[probe.Order[pos]], other.LastIndex());
-  if (found == modBinarySearchStringText::kNotFound) {
-    partners.SetNone(probeGroup);
+  const CataloguePath name = SortablePaths(probe)[probe.Order[pos]];
+  otherPos = modBinarySearchStringText::LowerBoundFrom(SortablePaths(other), other.Order, name,
+                                                       otherPos, other.LastIndex());
+  if (otherPos <= other.LastIndex() &&
+      TextCompare(SortablePaths(other)[other.Order[otherPos]], name) == 0) {
+    partners.Pair(probe, probeGroup, other, GroupFrom(other, otherPos));
   } else {
-    partners.Pair(probe, probeGroup, other, GroupAround(other, found));
+    partners.SetNone(probeGroup);
   }
 }
 
 bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
   const DriveCatalogue& probeCatalogue = probe.catalogue;
   GroupPartners partners;
+  std::int32_t otherPos = 0;
   for (std::int32_t pos = 0; pos <= probeCatalogue.LastIndex(); ++pos) {
     if (!context.YieldToWindow()) return false;
-    if (!partners.Covers(pos)) FindPartners(probeCatalogue, pos, other.catalogue, partners);
+    if (!partners.Covers(pos)) {
+      FindPartners(probeCatalogue, pos, other.catalogue, otherPos, partners);
+    }
     const std::int32_t k = probeCatalogue.Order[pos];
     const std::int32_t m = partners.PartnerOf(pos);
     if (m == kNoPartner) {

@@ -33,12 +33,6 @@ NameGroup GroupFrom(const DriveCatalogue& catalogue, std::int32_t pos) {
   return group;
 }
 
-NameGroup GroupAround(const DriveCatalogue& catalogue, std::int32_t pos) {
-  NameGroup group = GroupFrom(catalogue, pos);
-  while (group.first > 0 && SameNameAt(catalogue, group.first - 1, group.first)) --group.first;
-  return group;
-}
-
 void GroupPartners::SetNone(NameGroup group) {
   first_ = group.first;
   partners_.assign(static_cast<std::size_t>(group.last - group.first + 1), kNoPartner);

@@ -21,8 +21,6 @@ struct NameGroup {
 
 // The group whose first position is pos.
 NameGroup GroupFrom(const DriveCatalogue& catalogue, std::int32_t pos);
-// The whole group that holds pos.
-NameGroup GroupAround(const DriveCatalogue& catalogue, std::int32_t pos);
 
 // For each position of one probe-side group, the other side's file paired with it, or
 // kNoPartner. Reused from group to group.

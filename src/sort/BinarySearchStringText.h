@@ -1,7 +1,9 @@
-// Looks a text up by halving in an index array that is ordered by its texts (TextCompare
-// order), such as the one QuickSortIndex leaves.
+// Looking texts up in an index array that is ordered by its texts (TextCompare order), such as
+// the one QuickSortIndex leaves, for keys that come in ascending order themselves: each search
+// starts where the one before ended.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,27 +14,33 @@ namespace quillmere::modBinarySearchStringText {
 // Plain texts compare by the platform's TextCompare; catalogue paths by their own overload.
 using platform::TextCompare;
 
-// What BinarySearchIndex returns when no entry equals the key.
-inline constexpr std::int32_t kNotFound = -1;
-
-// Returns a position p in 0..hi with texts[order[p]] equal to key under TextCompare (the same
-// name, in any letter case), or kNotFound; key is of the kind texts holds. order(0..hi) must ascend
-// by text; hi is -1 for an empty index.
+// The first position p in from..hi + 1 whose text, texts[order[p]], is not below key under
+// TextCompare (hi + 1 when every text from `from` on is below it); key is of the kind texts
+// holds. order(from..hi) must ascend by text. It looks 1, 2, 4, ... positions ahead, then
+// halves what is left: a key close to from costs a comparison or two, a key far away no more
+// than a search of the whole index would.
 template <class Texts, class Text>
-std::int32_t BinarySearchIndex(const Texts& texts, const std::vector<std::int32_t>& order,
-                               const Text& key, std::int32_t hi) {
-  std::int32_t lo = 0;
-  while (hi >= lo) {
-    const std::int32_t mid = lo + (hi - lo) / 2;
-    const int comparison = TextCompare(key, texts[order[mid]]);
-    if (comparison == 0) return mid;
-    if (comparison < 0) {
-      hi = mid - 1;
-    } else {
+std::int32_t LowerBoundFrom(const Texts& texts, const std::vector<std::int32_t>& order,
+                            const Text& key, std::int32_t from, std::int32_t hi) {
+  std::int32_t lo = from;    // every text before lo is below key
+  std::int32_t end = hi + 1;  // the text at end, if any, is not below key
+  for (std::int64_t step = 1; lo < end; step *= 2) {
+    const std::int32_t probe = static_cast<std::int32_t>(std::min<std::int64_t>(lo + step, end) - 1);
+    if (TextCompare(texts[order[probe]], key) >= 0) {
+      end = probe;
+      break;
+    }
+    lo = probe + 1;
+  }
+  while (lo < end) {
+    const std::int32_t mid = lo + (end - lo) / 2;
+    if (TextCompare(texts[order[mid]], key) < 0) {
       lo = mid + 1;
+    } else {
+      end = mid;
     }
   }
-  return kNotFound;
+  return lo;
 }
 
 }  // namespace quillmere::modBinarySearchStringText

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "output/TextOutput.h"
+#include "platform/CaseFolding.h"
 #include "sort/SortStringPtr.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
@@ -224,6 +228,60 @@ TEST_F(MatchCataloguesTest, TheSameNameTwiceOnADriveIsPairedOneToOne) {
               catA.LastIndex() + 1);
     EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnBCount,
               catB.LastIndex() + 1);
+  }
+}
+
+// Random drives whose names come in several letter cases and several times over: the merge of
+// the two sorted orders pairs exactly as many files of each name as both drives have, and
+// leaves the rest of that name on its drive only, as looking every name up would.
+TEST_F(MatchCataloguesTest, TheMergeFindsEveryNameOnTheOtherDrive) {
+  const std::u16string pieces[] = {u"a", u"A", u"b", u"\u00e9", u"\u00c9", u"\u00df",
+                                   u"ss", u"\\", u".", u"-", u"\u03c3", u"\u03c2"};
+  std::mt19937 random(20261222);
+  const auto randomFiles = [&] {
+    std::vector<FileRow> files(random() % 25);
+    for (FileRow& file : files) {
+      file.path.assign(1, u'\\');
+      for (std::size_t length = 1 + random() % 3; length > 0; --length) {
+        file.path.append(pieces[random() % std::size(pieces)]);
+      }
+      file.size = random() % 2;
+      file.written = 1;
+    }
+    return files;
+  };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const std::vector<FileRow> a = randomFiles();
+    const std::vector<FileRow> b = randomFiles();
+    counts = {};
+    bench.output.CloseReport();
+    Open(platform::OpenMode::CreateAlways);
+    Match(a, b);
+    // How many files of each name (its folding) each drive has, and of A's how many are left.
+    std::map<std::u16string, std::array<int, 3>> names;
+    std::u16string folded;
+    for (std::int32_t k = 0; k <= catA.LastIndex(); ++k) {
+      platform::FoldCase(catA.Paths()[k], folded);
+      ++names[folded][0];
+      if (catA.MatchState[k] == OnlyOnFirst) ++names[folded][2];
+    }
+    for (std::int32_t k = 0; k <= catB.LastIndex(); ++k) {
+      platform::FoldCase(catB.Paths()[k], folded);
+      ++names[folded][1];
+    }
+    std::int64_t paired = 0, onlyB = 0;
+    for (const auto& [name, count] : names) {
+      SCOPED_TRACE(testing::PrintToString(name));
+      const int pairs = std::min(count[0], count[1]);
+      EXPECT_EQ(count[2], count[0] - pairs);
+      paired += pairs;
+      onlyB += count[1] - pairs;
+    }
+    EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount, paired);
+    EXPECT_EQ(counts.OnlyOnBCount, onlyB);
+    EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnACount,
+              catA.LastIndex() + 1);
   }
 }
 

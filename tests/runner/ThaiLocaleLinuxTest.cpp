@@ -46,9 +46,9 @@ TEST(ThaiLocaleSortTest, TheSearchFindsEveryTextTheSortOrdered) {
   modSortStringPtr::QuickSortIndex(paths, catalogue.Order, 0, catalogue.LastIndex());
   for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
     SCOPED_TRACE(k);
-    const std::int32_t found = modBinarySearchStringText::BinarySearchIndex(
-        paths, catalogue.Order, paths[k], catalogue.LastIndex());
-    ASSERT_NE(found, modBinarySearchStringText::kNotFound);
+    const std::int32_t found = modBinarySearchStringText::LowerBoundFrom(
+        paths, catalogue.Order, paths[k], 0, catalogue.LastIndex());
+    ASSERT_LE(found, catalogue.LastIndex());
     EXPECT_EQ(catalogue.Paths()[catalogue.Order[found]], catalogue.Paths()[k]);
   }
 }

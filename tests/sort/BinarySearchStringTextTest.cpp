@@ -1,5 +1,7 @@
-// Lookup by halving: keys in another letter case are found, keys below, above and between the
-// entries are not, and an empty index holds nothing.
+// Lookup from a starting position: keys in another letter case are found where they stand,
+// keys below, above and between the entries lead to where they would stand, an empty index
+// holds nothing, and keys taken in order, each search starting at the last answer, reach
+// every entry.
 #include "sort/BinarySearchStringText.h"
 
 #include <gtest/gtest.h>
@@ -36,36 +38,43 @@ constexpr Hit kHits[] = {
     {u"\\WINDOWS\\system32\\kernel32.DLL", 4},
 };
 
-TEST(BinarySearchIndexTest, FindsAnEntryGivenInAnotherLetterCase) {
+TEST(LowerBoundFromTest, FindsAnEntryGivenInAnotherLetterCase) {
   for (const auto& row : kHits) {
     SCOPED_TRACE(row.position);
-    EXPECT_EQ(BinarySearchIndex(kRootTexts, kRootOrder, row.key, kRootLastIndex), row.position);
+    for (std::int32_t from = 0; from <= row.position; ++from) {
+      EXPECT_EQ(LowerBoundFrom(kRootTexts, kRootOrder, row.key, from, kRootLastIndex),
+                row.position);
+    }
+    // Started beyond it, the search does not look back.
+    EXPECT_EQ(LowerBoundFrom(kRootTexts, kRootOrder, row.key, row.position + 1, kRootLastIndex),
+              row.position + 1);
   }
 }
 
 struct Miss {
   const char* name;
   std::u16string_view key;
+  std::int32_t position;  // where it would stand
 };
 
 constexpr Miss kMisses[] = {
-    {"below every entry", u"\\Apps\\tool.exe"},
-    {"above every entry", u"\\Zip\\archive.zip"},
-    {"between the first two entries", u"\\Data\\photo.jpg"},
-    {"between two middle entries", u"\\Recovery\\ReAgent.xml"},
-    {"a folder holding an entry", u"\\Users\\Public"},
-    {"an entry's path and more", u"\\Boot\\BCD.LOG"},
+    {"below every entry", u"\\Apps\\tool.exe", 0},
+    {"above every entry", u"\\Zip\\archive.zip", 5},
+    {"between the first two entries", u"\\Data\\photo.jpg", 1},
+    {"between two middle entries", u"\\Recovery\\ReAgent.xml", 3},
+    {"a folder holding an entry", u"\\Users\\Public", 3},
+    {"an entry's path and more", u"\\Boot\\BCD.LOG", 1},
 };
 
-TEST(BinarySearchIndexTest, ReturnsMinusOneForKeysNotInTheIndex) {
+TEST(LowerBoundFromTest, KeysNotInTheIndexLeadToWhereTheyWouldStand) {
   for (const auto& row : kMisses) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(BinarySearchIndex(kRootTexts, kRootOrder, row.key, kRootLastIndex), -1);
+    EXPECT_EQ(LowerBoundFrom(kRootTexts, kRootOrder, row.key, 0, kRootLastIndex), row.position);
   }
 }
 
-TEST(BinarySearchIndexTest, AnEmptyIndexHoldsNothing) {
-  EXPECT_EQ(BinarySearchIndex(Texts{}, Order{}, u"\\Boot\\BCD", -1), -1);
+TEST(LowerBoundFromTest, AnEmptyIndexHoldsNothing) {
+  EXPECT_EQ(LowerBoundFrom(Texts{}, Order{}, u"\\Boot\\BCD", 0, -1), 0);
 }
 
 std::u16string SwapCase(std::u16string text) {
@@ -88,8 +97,10 @@ std::u16string NumberedPath(int number) {
   return number % 2 == 0 ? path : SwapCase(path);
 }
 
-// Every position of a long index is reached, and no key between two entries is taken for one.
-TEST(BinarySearchIndexTest, FindsEveryEntryOfALongIndexAndNothingBetween) {
+// Keys in ascending order, each search starting at the last answer, as a merge of two sorted
+// drives takes them: every position of a long index is reached, and a key between two entries
+// leads to the next one.
+TEST(LowerBoundFromTest, KeysInOrderReachEveryEntryOfALongIndex) {
   constexpr int kEntries = 1000;
   Texts texts;  // stored descending, listed ascending by the index
   Order order;
@@ -97,11 +108,16 @@ TEST(BinarySearchIndexTest, FindsEveryEntryOfALongIndexAndNothingBetween) {
     texts.push_back(NumberedPath(kEntries - 1 - n));
     order.push_back(kEntries - 1 - n);
   }
-  for (int n = 0; n < kEntries; ++n) {
-    SCOPED_TRACE(n);
-    const std::u16string entry = texts[order[n]];
-    EXPECT_EQ(BinarySearchIndex(texts, order, SwapCase(entry), kEntries - 1), n);
-    EXPECT_EQ(BinarySearchIndex(texts, order, entry + u".bak", kEntries - 1), -1);
+  for (const int stride : {1, 3, 250}) {
+    SCOPED_TRACE(stride);
+    std::int32_t from = 0;
+    for (int n = 0; n < kEntries; n += stride) {
+      SCOPED_TRACE(n);
+      const std::u16string entry = texts[order[n]];
+      from = LowerBoundFrom(texts, order, SwapCase(entry), from, kEntries - 1);
+      EXPECT_EQ(from, n);
+      EXPECT_EQ(LowerBoundFrom(texts, order, entry + u".bak", from, kEntries - 1), n + 1);
+    }
   }
 }
 
