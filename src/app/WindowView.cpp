@@ -7,6 +7,10 @@ WindowView::WindowView(platform::Toolkit& toolkit, const LineFormat& format)
     : toolkit_(toolkit), controls_(toolkit.Controls()), format_(format) {}
 
 void WindowView::DoEvents() {
+  if (count_ != shownCount_) {
+    controls_.txtFileCount->SetText(format_.FormatCount(count_));
+    shownCount_ = count_;
+  }
   toolkit_.DoEvents();
 }
 
@@ -16,7 +20,7 @@ void WindowView::ShowFileCounter(bool visible) {
 }
 
 void WindowView::SetFileCount(std::int64_t count) {
-  controls_.txtFileCount->SetText(format_.FormatCount(count));
+  count_ = count;
 }
 
 void WindowView::AddStatusLines(std::initializer_list<std::u16string_view> lines) {

@@ -15,6 +15,7 @@ class WindowView : public RunView {
 
   void DoEvents() override;
   void ShowFileCounter(bool visible) override;
+  // The counter's text is set when the window can next show it: at the yield.
   void SetFileCount(std::int64_t count) override;
   // Scrolls the status list once, after the last line, so the newest shows.
   void AddStatusLines(std::initializer_list<std::u16string_view> lines) override;
@@ -24,6 +25,8 @@ class WindowView : public RunView {
   platform::Toolkit& toolkit_;
   platform::FormControls& controls_;
   const LineFormat& format_;
+  std::int64_t shownCount_ = 0;
+  std::int64_t count_ = 0;
 };
 
 }  // namespace quillmere

@@ -1,29 +1,33 @@
 // The message destinations shared by the whole program.
 #include "output/Output.h"
 
+#include <iterator>
 #include <utility>
 
 #include "output/TextOutput.h"
 
 namespace quillmere {
 
-namespace {
-
-using LineWriter = bool (*)(platform::FileHandle, std::u16string_view);
-
-void WriteTracked(LineWriter write, const platform::OwnedFile& file, std::u16string_view text,
-                  bool& failed) {
-  if (file.IsOpen() && !write(file.Get(), text)) failed = true;
-}
-
-}  // namespace
-
 void Output::SetLog(platform::OwnedFile log) {
   log_ = std::move(log);
 }
 
 void Output::SetReport(platform::OwnedFile report) {
+  CloseReport();
   report_ = std::move(report);
+}
+
+void Output::CloseReport() {
+  WriteReportBlock();
+  report_.Close();
+}
+
+void Output::WriteReportBlock() {
+  if (report_.IsOpen() && !reportBlock_.empty() &&
+      !platform::WriteBytes(report_.Get(), reportBlock_.data(), reportBlock_.size())) {
+    reportWriteFailed_ = true;
+  }
+  reportBlock_.clear();
 }
 
 void Output::AddStatus(std::u16string_view text) {
@@ -35,16 +39,20 @@ void Output::AddStatusLines(std::initializer_list<std::u16string_view> lines) {
 }
 
 void Output::BeginReport() {
-  if (!WriteByteOrderMark(report_.Get())) reportWriteFailed_ = true;
+  if (!report_.IsOpen()) return;
+  reportBlock_.reserve(kReportBlockBytes);
+  reportBlock_.assign(std::begin(kByteOrderMark), std::end(kByteOrderMark));
 }
 
 void Output::WriteLog(std::u16string_view text) {
   // Other runs may be appending to the log at the same time.
-  WriteTracked(AppendLine, log_, text, logWriteFailed_);
+  if (log_.IsOpen() && !AppendLine(log_.Get(), text)) logWriteFailed_ = true;
 }
 
 void Output::WriteReport(std::u16string_view text) {
-  WriteTracked(WriteLine, report_, text, reportWriteFailed_);
+  if (!report_.IsOpen()) return;
+  AppendLineBytes(text, reportBlock_);
+  if (reportBlock_.size() >= kReportBlockBytes) WriteReportBlock();
 }
 
 void Output::LogAndShow(std::u16string_view text) {

@@ -1,10 +1,13 @@
 // Where every message goes: the log, the report of the pair being compared, and the status
-// lines of the run's view. Keeps count of lines that could not be written, so no loss goes
-// unnoticed.
+// lines of the run's view. Log lines are written as they happen, for others read the log
+// while runs go on; report lines go out in blocks. Keeps count of lines that could not be
+// written, so no loss goes unnoticed.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "output/RunView.h"
 #include "platform/TextFile.h"
@@ -14,12 +17,16 @@ namespace quillmere {
 class Output {
  public:
   explicit Output(RunView& view) : view_(view) {}
+  ~Output() { CloseReport(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
 
   // Each takes over an open file, closing the one it held before.
   void SetLog(platform::OwnedFile log);
   void SetReport(platform::OwnedFile report);
   void CloseLog() { log_.Close(); }
-  void CloseReport() { report_.Close(); }
+  // Writes out the report's last lines, then closes it.
+  void CloseReport();
 
   // Appends one line to the status lines.
   void AddStatus(std::u16string_view text);
@@ -38,14 +45,20 @@ class Output {
   bool ReportWriteFailed() const { return reportWriteFailed_; }
   void ClearWriteFailures();
 
+  // Report lines are gathered up to this many bytes, then written at once.
+  static constexpr std::size_t kReportBlockBytes = std::size_t{1} << 18;
+
   // How many failed system calls ReportApiError has recorded.
   int ApiErrorCount() const { return apiErrorCount_; }
   void CountApiError() { ++apiErrorCount_; }
 
  private:
+  void WriteReportBlock();
+
   RunView& view_;
   platform::OwnedFile log_;
   platform::OwnedFile report_;
+  std::vector<unsigned char> reportBlock_;
   bool logWriteFailed_ = false;
   bool reportWriteFailed_ = false;
   int apiErrorCount_ = 0;

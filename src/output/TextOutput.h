@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/RunView.h"
 #include "platform/TextFile.h"
@@ -12,15 +13,14 @@ namespace quillmere {
 
 inline constexpr char16_t kLogFileName[] = u"QuillmereLog.txt";
 
-// Writes the byte-order mark that opens a new text file.
-bool WriteByteOrderMark(platform::FileHandle file);
+inline constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
 
-// Writes text + CR LF in one write at the current position, as a report is written. True when
-// the whole line was written; kNoFile writes nothing and answers false.
-bool WriteLine(platform::FileHandle file, std::u16string_view text);
+// Adds text + CR LF, as UTF-16LE, to bytes.
+void AppendLineBytes(std::u16string_view text, std::vector<unsigned char>& bytes);
 
 // Appends text + CR LF to the end of a file that other processes append to as well, as the log
-// is, so that the line stays whole. The same answers as WriteLine.
+// is, in one write, so that the line stays whole. True when the whole line was written;
+// kNoFile writes nothing and answers false.
 bool AppendLine(platform::FileHandle file, std::u16string_view text);
 
 // The log's path: programFolder, the separator, "QuillmereLog.txt".

@@ -22,10 +22,11 @@ using platform::TextCompare;
 template <class Texts, class Text>
 std::int32_t LowerBoundFrom(const Texts& texts, const std::vector<std::int32_t>& order,
                             const Text& key, std::int32_t from, std::int32_t hi) {
-  std::int32_t lo = from;    // every text before lo is below key
+  std::int32_t lo = from;     // every text before lo is below key
   std::int32_t end = hi + 1;  // the text at end, if any, is not below key
   for (std::int64_t step = 1; lo < end; step *= 2) {
-    const std::int32_t probe = static_cast<std::int32_t>(std::min<std::int64_t>(lo + step, end) - 1);
+    const std::int32_t probe =
+        static_cast<std::int32_t>(std::min<std::int64_t>(lo + step, end) - 1);
     if (TextCompare(texts[order[probe]], key) >= 0) {
       end = probe;
       break;

@@ -28,8 +28,13 @@ TEST_F(WindowViewTest, TheFileCounterShowsAndHidesBothItsControlsAndGroupsTheCou
     EXPECT_EQ(controls.lblFileCount->Visible(), visible);
     EXPECT_EQ(controls.txtFileCount->Visible(), visible);
   }
+  view.SetFileCount(1234566);
   view.SetFileCount(1234567);
-  EXPECT_EQ(controls.txtFileCount->Text(), u"1,234,567");
+  // Shown when the window can show it, at its next yield.
+  std::u16string shown;
+  toolkit.OnDoEvents = [&] { shown = controls.txtFileCount->Text(); };
+  view.DoEvents();
+  EXPECT_EQ(shown, u"1,234,567");
 }
 
 TEST_F(WindowViewTest, StatusLinesAreAppendedWithTheLastBroughtIntoView) {

@@ -235,8 +235,8 @@ TEST_F(MatchCataloguesTest, TheSameNameTwiceOnADriveIsPairedOneToOne) {
 // the two sorted orders pairs exactly as many files of each name as both drives have, and
 // leaves the rest of that name on its drive only, as looking every name up would.
 TEST_F(MatchCataloguesTest, TheMergeFindsEveryNameOnTheOtherDrive) {
-  const std::u16string pieces[] = {u"a", u"A", u"b", u"\u00e9", u"\u00c9", u"\u00df",
-                                   u"ss", u"\\", u".", u"-", u"\u03c3", u"\u03c2"};
+  const std::u16string pieces[] = {u"a",  u"A",  u"b", u"\u00e9", u"\u00c9", u"\u00df",
+                                   u"ss", u"\\", u".", u"-",      u"\u03c3", u"\u03c2"};
   std::mt19937 random(20261222);
   const auto randomFiles = [&] {
     std::vector<FileRow> files(random() % 25);

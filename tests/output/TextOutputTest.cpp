@@ -94,30 +94,24 @@ TEST_F(TextOutputTest, LinesAreTheirUtf16LeUnitsThenCrLf) {
       {u"\U0001F600", std::string("\x3D\xD8\x00\xDE\x0D\x00\x0A\x00", 8)},
       {u"\u00e9", std::string("\xE9\x00\x0D\x00\x0A\x00", 6)},
   };
-  // A report's line at its position, a log's at its end: the same bytes.
-  struct Writer {
-    const char* name;
-    platform::OpenMode mode;
-    bool (*write)(platform::FileHandle, std::u16string_view);
-  };
-  const Writer writers[] = {{"WriteLine", platform::OpenMode::CreateAlways, WriteLine},
-                            {"AppendLine", platform::OpenMode::OpenAlways, AppendLine}};
-  for (const Writer& writer : writers) {
-    for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(writer.name) + " " + testing::PrintToString(row.text));
-      const auto path = folder.Path() / "line.txt";
-      std::filesystem::remove(path);
-      platform::OwnedFile file = platform::OpenForWriting(path.u16string(), writer.mode);
-      ASSERT_TRUE(file.IsOpen());
-      EXPECT_TRUE(writer.write(file.Get(), row.text));
-      file.Close();
-      EXPECT_EQ(ReadBytes(path), row.bytes);
-    }
+  // A report's line in its block, a log's written at its end: the same bytes.
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.text));
+    std::vector<unsigned char> bytes = {'x'};
+    AppendLineBytes(row.text, bytes);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.end()), row.bytes);
+    const auto path = folder.Path() / "line.txt";
+    std::filesystem::remove(path);
+    platform::OwnedFile file =
+        platform::OpenForWriting(path.u16string(), platform::OpenMode::OpenAlways);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_TRUE(AppendLine(file.Get(), row.text));
+    file.Close();
+    EXPECT_EQ(ReadBytes(path), row.bytes);
   }
 }
 
 TEST_F(TextOutputTest, LineWithoutFileReportsFailure) {
-  EXPECT_FALSE(WriteLine(platform::kNoFile, u"lost"));
   EXPECT_FALSE(AppendLine(platform::kNoFile, u"lost"));
 }
 
