@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/AttributeKey.h"
 #include "catalogue/PackedTexts.h"
 #include "catalogue/SortKeyCache.h"
+#include "platform/PathPieces.h"
 
 namespace quillmere {
 
@@ -24,26 +27,35 @@ class DriveCatalogue {
   // Forgets every file, so that the catalogue can be built again from nothing.
   void Clear();
 
-  // Appends one file: its RelativePath, made of pieces one after another, and its key.
-  template <class... Pieces>
-  void AddFile(const AttributeKey& key, const Pieces&... pathPieces) {
-    paths_.Append(pathPieces...);
-    attributes_.push_back(key);
-  }
+  // Appends one file: its RelativePath is folder, which ends in the separator, then name.
+  void AddFile(const AttributeKey& key, std::u16string_view folder, std::u16string_view name);
+  // Appends one file by its whole RelativePath.
+  void AddFile(const AttributeKey& key, std::u16string_view path);
 
   // The file count is LastIndex + 1.
-  std::int32_t LastIndex() const { return paths_.Size() - 1; }
-  // RelativePath of each file, in the order found.
-  const PathList& Paths() const { return paths_; }
+  std::int32_t LastIndex() const { return owns_.Size() - 1; }
+  // The RelativePath of file k (in the order found), as its folder's text and its own.
+  platform::PathPieces Path(std::int32_t k) const {
+    return {folders_[fileFolders_[static_cast<std::size_t>(k)]], owns_[k]};
+  }
+  std::u16string RelativePath(std::int32_t k) const { return Path(k).Text(); }
   const std::vector<AttributeKey>& Attributes() const { return attributes_; }
 
-  std::vector<std::int32_t> Order;  // lists Paths in ascending TextCompare order
+  std::vector<std::int32_t> Order;  // lists the paths in ascending TextCompare order
   std::vector<std::int32_t> MatchState;
   // Built while sorting and searching; only ever adds what the paths already determine.
   mutable SortKeyCache SortKeys;
 
  private:
-  PathList paths_;
+  void Add(const AttributeKey& key, std::u16string_view folder, std::u16string_view separator,
+           std::u16string_view rest);
+
+  // Each folder's text once, without the separator that ends it: a folder's files are added
+  // one after another.
+  PathList folders_;
+  std::vector<std::int32_t> fileFolders_;
+  // Each file's own piece of its path, from its last separator on.
+  PathList owns_;
   std::vector<AttributeKey> attributes_;
 };
 
@@ -52,8 +64,10 @@ struct CataloguePath {
   const DriveCatalogue* catalogue;
   std::int32_t k;
 
-  std::u16string_view Text() const { return catalogue->Paths()[k]; }
-  std::string_view Key() const { return catalogue->SortKeys.KeyOf(catalogue->Paths(), k); }
+  platform::PathPieces Text() const { return catalogue->Path(k); }
+  std::string_view Key() const {
+    return catalogue->SortKeys.KeyOf(k, catalogue->LastIndex() + 1, Text());
+  }
 };
 
 // TextCompare of two catalogue paths, with their kept sort keys.

@@ -3,13 +3,16 @@
 
 namespace quillmere {
 
-std::string_view SortKeyCache::KeyOf(const PathList& paths, std::int32_t k) {
-  if (slots_.size() < static_cast<std::size_t>(paths.Size())) {
-    slots_.resize(static_cast<std::size_t>(paths.Size()), kNotBuilt);
+std::string_view SortKeyCache::KeyOf(std::int32_t k, std::int32_t files,
+                                     const platform::PathPieces& path) {
+  if (slots_.size() < static_cast<std::size_t>(files)) {
+    slots_.resize(static_cast<std::size_t>(files), kNotBuilt);
   }
   std::int32_t& slot = slots_[static_cast<std::size_t>(k)];
   if (slot == kNotBuilt) {
-    platform::MakeSortKey(platform::UserLocale(), paths[k], key_, folded_);
+    whole_.clear();
+    path.AppendTo(whole_);
+    platform::MakeSortKey(platform::UserLocale(), whole_, key_, folded_);
     slot = keys_.Size();
     keys_.Append(key_);
   }

@@ -9,13 +9,15 @@
 
 #include "catalogue/PackedTexts.h"
 #include "platform/Locale.h"
+#include "platform/PathPieces.h"
 
 namespace quillmere {
 
 class SortKeyCache {
  public:
-  // The key of path k of paths (always the same paths), under the user's locale.
-  std::string_view KeyOf(const PathList& paths, std::int32_t k);
+  // The key of file k of files (always the same files), whose path is path, under the user's
+  // locale.
+  std::string_view KeyOf(std::int32_t k, std::int32_t files, const platform::PathPieces& path);
 
  private:
   // Keys in the order they were built; where each path's key is, or kNotBuilt.
@@ -23,6 +25,7 @@ class SortKeyCache {
   PackedTexts<char> keys_;
   std::vector<std::int32_t> slots_;
   std::string key_;
+  std::u16string whole_;
   std::u16string folded_;
 };
 

@@ -25,7 +25,7 @@ void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, Output& out
   side.catalogue.MatchState[k] = side.onlyHereState;
   ++side.onlyHereCount;
   counts.NoDifferences = false;
-  output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.Paths()[k]));
+  output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.RelativePath(k)));
 }
 
 // Matches file k of the probe side against its partner m on the other side.
@@ -39,7 +39,7 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
   probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
   ++counts.DifferentCount;
   counts.NoDifferences = false;
-  output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.Paths()[k]));
+  output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.RelativePath(k)));
 }
 
 // Pairs the probe side's group of names that starts at pos with the other side's files. Both

@@ -9,8 +9,7 @@ namespace quillmere {
 namespace {
 
 bool SameNameAt(const DriveCatalogue& catalogue, std::int32_t x, std::int32_t y) {
-  return platform::SameName(catalogue.Paths()[catalogue.Order[x]],
-                            catalogue.Paths()[catalogue.Order[y]]);
+  return platform::SameName(catalogue.Path(catalogue.Order[x]), catalogue.Path(catalogue.Order[y]));
 }
 
 // The positions of group, in the order of their paths' code units.
@@ -19,7 +18,8 @@ void PositionsByCodeUnits(const DriveCatalogue& catalogue, NameGroup group,
   positions.resize(static_cast<std::size_t>(group.last - group.first + 1));
   std::iota(positions.begin(), positions.end(), group.first);
   std::sort(positions.begin(), positions.end(), [&catalogue](std::int32_t x, std::int32_t y) {
-    return catalogue.Paths()[catalogue.Order[x]] < catalogue.Paths()[catalogue.Order[y]];
+    return platform::CompareUnits(catalogue.Path(catalogue.Order[x]),
+                                  catalogue.Path(catalogue.Order[y])) < 0;
   });
 }
 
@@ -61,7 +61,7 @@ void GroupPartners::PairSpeltAlike(const DriveCatalogue& probe, const DriveCatal
   while (i < probePositions_.size() && j < otherPositions_.size()) {
     const std::int32_t probeFile = probe.Order[probePositions_[i]];
     const std::int32_t otherFile = other.Order[otherPositions_[j]];
-    const auto order = probe.Paths()[probeFile] <=> other.Paths()[otherFile];
+    const int order = platform::CompareUnits(probe.Path(probeFile), other.Path(otherFile));
     if (order == 0) {
       partners_[probePositions_[i++] - first_] = otherFile;
       ++j;

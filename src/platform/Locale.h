@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/CaseFolding.h"
+#include "platform/PathPieces.h"
 
 namespace quillmere::platform {
 
@@ -36,6 +37,8 @@ class Locale {
   // -1, 0 or 1 exactly as the sort keys of the foldings of x and y compare, when the locale
   // can tell without building them; kUndecided otherwise.
   virtual int QuickCompare(std::u16string_view, std::u16string_view) const { return kUndecided; }
+  // The same for two paths in pieces, whole.
+  virtual int QuickCompare(const PathPieces&, const PathPieces&) const { return kUndecided; }
 };
 
 // The locale of the user running the program (C and POSIX count as English, United States).
@@ -50,9 +53,10 @@ void MakeSortKey(const Locale& locale, std::u16string_view text, std::string& ke
 
 // The order of TextCompare for texts whose sort keys keyOfX() and keyOfY() give (as string
 // views), each asked for only when the locale's quick comparison cannot decide.
-template <class KeyOfX, class KeyOfY>
-int CompareTexts(const Locale& locale, std::u16string_view x, std::u16string_view y, KeyOfX keyOfX,
-                 KeyOfY keyOfY) {
+namespace detail {
+
+template <class Text, class KeyOfX, class KeyOfY>
+int CompareWhole(const Locale& locale, const Text& x, const Text& y, KeyOfX keyOfX, KeyOfY keyOfY) {
   int answer = locale.QuickCompare(x, y);
   if (answer == kUndecided) {
     const int byKey = keyOfX().compare(keyOfY());
@@ -60,6 +64,24 @@ int CompareTexts(const Locale& locale, std::u16string_view x, std::u16string_vie
   }
   if (answer != 0) return answer;
   return x == y ? 0 : CompareFolded(x, y);
+}
+
+}  // namespace detail
+
+template <class KeyOfX, class KeyOfY>
+int CompareTexts(const Locale& locale, std::u16string_view x, std::u16string_view y, KeyOfX keyOfX,
+                 KeyOfY keyOfY) {
+  return detail::CompareWhole(locale, x, y, keyOfX, keyOfY);
+}
+
+// The same for two paths in pieces (keyOfX and keyOfY give the sort keys of the whole paths).
+// Two paths in one folder compare as their own pieces do: from the separator that begins them
+// on, everything that decides lies in those pieces.
+template <class KeyOfX, class KeyOfY>
+int CompareTexts(const Locale& locale, const PathPieces& x, const PathPieces& y, KeyOfX keyOfX,
+                 KeyOfY keyOfY) {
+  if (SameFolder(x, y)) return detail::CompareWhole(locale, x.own, y.own, keyOfX, keyOfY);
+  return detail::CompareWhole(locale, x, y, keyOfX, keyOfY);
 }
 
 // Negative, zero or positive under locale; zero exactly when x and y are the same name. For

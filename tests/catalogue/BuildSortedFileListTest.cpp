@@ -36,8 +36,8 @@ TEST_F(BuildSortedFileListTest, OrderListsEveryPathOnceInAscendingOrder) {
   ASSERT_EQ(catalogue.LastIndex(), 5);
   EXPECT_EQ(std::set<std::int32_t>(catalogue.Order.begin(), catalogue.Order.end()).size(), 6u);
   for (std::int32_t k = 0; k + 1 <= catalogue.LastIndex(); ++k) {
-    EXPECT_LE(platform::TextCompare(catalogue.Paths()[catalogue.Order[k]],
-                                    catalogue.Paths()[catalogue.Order[k + 1]]),
+    EXPECT_LE(platform::TextCompare(catalogue.RelativePath(catalogue.Order[k]),
+                                    catalogue.RelativePath(catalogue.Order[k + 1])),
               0);
   }
   EXPECT_EQ(catalogue.MatchState, std::vector<std::int32_t>(6, Unvisited));
@@ -62,7 +62,7 @@ TEST_F(BuildSortedFileListTest, ACatalogueBuiltAgainHoldsOnlyTheNewListing) {
   std::filesystem::remove(drive.Path() / "old.txt");
   ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   ASSERT_EQ(catalogue.LastIndex(), 0);
-  EXPECT_EQ(catalogue.Paths()[0], Relative(u"/kept.txt"));
+  EXPECT_EQ(catalogue.RelativePath(0), Relative(u"/kept.txt"));
   EXPECT_EQ(catalogue.Attributes().size(), 1u);
   EXPECT_EQ(catalogue.Order, std::vector<std::int32_t>{0});
   EXPECT_EQ(catalogue.MatchState, std::vector<std::int32_t>{Unvisited});

@@ -43,7 +43,7 @@ class CatalogueFixture : public ::testing::Test {
   std::map<std::u16string, std::int32_t> Positions() const {
     std::map<std::u16string, std::int32_t> positions;
     for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
-      positions[std::u16string(catalogue.Paths()[k])] = k;
+      positions[catalogue.RelativePath(k)] = k;
     }
     return positions;
   }

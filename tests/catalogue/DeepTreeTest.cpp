@@ -48,7 +48,7 @@ TEST_F(DeepTreeTest, EveryLevelIsWalkedWithoutFailure) {
   ASSERT_EQ(catalogue.LastIndex(), 0);
   std::u16string expected;
   for (int level = 0; level < kDepth; ++level) expected += u"/d";
-  EXPECT_EQ(catalogue.Paths()[0], expected + u"/bottom.txt");
+  EXPECT_EQ(catalogue.RelativePath(0), expected + u"/bottom.txt");
   EXPECT_TRUE(bench.StatusLines().empty());
 }
 

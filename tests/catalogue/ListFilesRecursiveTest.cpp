@@ -68,7 +68,7 @@ TEST_F(ListFilesRecursiveTest, NameOutsideTheBasicPlaneKeepsItsSurrogatePair) {
   drive.Write(fs::path(u"smile-\U0001F600.txt"), "");
   ASSERT_TRUE(Walk());
   ASSERT_EQ(catalogue.LastIndex(), 0);
-  EXPECT_EQ(catalogue.Paths()[0], Relative(u"/smile-\U0001F600.txt"));
+  EXPECT_EQ(catalogue.RelativePath(0), Relative(u"/smile-\U0001F600.txt"));
 }
 
 TEST_F(ListFilesRecursiveTest, LastWriteTimeIsLocalWithTodaysOffset) {

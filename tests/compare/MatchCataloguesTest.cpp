@@ -262,12 +262,12 @@ TEST_F(MatchCataloguesTest, TheMergeFindsEveryNameOnTheOtherDrive) {
     std::map<std::u16string, std::array<int, 3>> names;
     std::u16string folded;
     for (std::int32_t k = 0; k <= catA.LastIndex(); ++k) {
-      platform::FoldCase(catA.Paths()[k], folded);
+      platform::FoldCase(catA.RelativePath(k), folded);
       ++names[folded][0];
       if (catA.MatchState[k] == OnlyOnFirst) ++names[folded][2];
     }
     for (std::int32_t k = 0; k <= catB.LastIndex(); ++k) {
-      platform::FoldCase(catB.Paths()[k], folded);
+      platform::FoldCase(catB.RelativePath(k), folded);
       ++names[folded][1];
     }
     std::int64_t paired = 0, onlyB = 0;

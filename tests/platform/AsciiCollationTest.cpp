@@ -135,6 +135,30 @@ TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheSortKeys) {
   }
 }
 
+// A path split as a catalogue keeps it: its folder's text, and its own from its last "/" on.
+PathPieces Split(std::u16string_view path) {
+  const std::size_t last = path.rfind(u'/');
+  const std::size_t cut = last == std::u16string_view::npos ? 0 : last;
+  return {path.substr(0, cut), path.substr(cut)};
+}
+
+TEST(AsciiCollationTest, PathsInPiecesCompareExactlyAsTheirWholeTexts) {
+  Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
+  pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
+  const std::vector<std::u16string> suffixes = RandomTexts(pieces, 40);
+  std::vector<std::u16string> texts = RandomTexts(pieces, 200);
+  for (std::u16string_view prefix : kSharedPrefixes) {
+    for (const auto& suffix : suffixes) texts.push_back(std::u16string(prefix) + suffix);
+  }
+  for (const char* id : kLocales) {
+    SCOPED_TRACE(id);
+    const Collation collation{icu::Locale(id)};
+    ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
+      return collation.QuickCompare(Split(x), Split(y)) == collation.QuickCompare(x, y);
+    });
+  }
+}
+
 TEST(AsciiCollationTest, DecidesAfterASharedPrefixOutsideAscii) {
   const Collation collation{icu::Locale("en_US")};
   const AsciiCollation* fastPath = collation.AsciiFastPath();

@@ -49,7 +49,7 @@ TEST(ThaiLocaleSortTest, TheSearchFindsEveryTextTheSortOrdered) {
     const std::int32_t found = modBinarySearchStringText::LowerBoundFrom(
         paths, catalogue.Order, paths[k], 0, catalogue.LastIndex());
     ASSERT_LE(found, catalogue.LastIndex());
-    EXPECT_EQ(catalogue.Paths()[catalogue.Order[found]], catalogue.Paths()[k]);
+    EXPECT_EQ(catalogue.RelativePath(catalogue.Order[found]), catalogue.RelativePath(k));
   }
 }
 

@@ -73,7 +73,7 @@ TEST_F(DriveSeamTest, DriveRootWalkGivesRelativePathsSizesAndSurrogates) {
   ASSERT_EQ(BuildSortedFileList(u"D:\\", u"D", catalogue, bench.context), WalkOutcome::Walked);
   std::map<std::u16string, AttributeKey> files;
   for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
-    files[std::u16string(catalogue.Paths()[k])] = catalogue.Attributes()[k];
+    files[catalogue.RelativePath(k)] = catalogue.Attributes()[k];
   }
   EXPECT_EQ(files.count(u"\\root.txt"), 1u);
   EXPECT_EQ(files.count(u"\\sub\\inner.txt"), 1u);

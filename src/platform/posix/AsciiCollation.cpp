@@ -177,9 +177,34 @@ int AsciiCollation::CompareElementsFrom(std::u16string_view x, std::u16string_vi
   return xEnded ? -1 : 1;
 }
 
-int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
+namespace {
+
+// The same for two paths in pieces: their folders first, a word at a time, then unit by unit.
+std::size_t SharedPrefix(const PathPieces& x, const PathPieces& y) {
+  std::size_t i = SharedPrefix(x.folder, y.folder);
+  if (i < std::min(x.folder.size(), y.folder.size())) return i;
   const std::size_t common = std::min(x.size(), y.size());
-  const std::size_t shared = SharedPrefix(x, y);
+  while (i < common && x[i] == y[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
+int AsciiCollation::CompareElementsFrom(const PathPieces& x, const PathPieces& y,
+                                        std::size_t i) const {
+  return CompareElementsFrom(std::u16string_view(Whole(x, xWhole_)),
+                             std::u16string_view(Whole(y, yWhole_)), i);
+}
+
+const std::u16string& AsciiCollation::Whole(const PathPieces& text, std::u16string& scratch) {
+  scratch.clear();
+  text.AppendTo(scratch);
+  return scratch;
+}
+
+template <class Text>
+int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared) const {
+  const std::size_t common = std::min(x.size(), y.size());
   // A prefix both texts share unit for unit gives both the same collation elements, unless
   // its last unit joins the first difference (a contraction, a prefix rule, a mark).
   if (!StartsElementAt(x, shared) || !StartsElementAt(y, shared)) return kUndecided;
@@ -196,10 +221,40 @@ int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const 
   }
   // Equal so far: a rest of printable ASCII carries primary weights and makes its string the
   // greater, while other characters might all be ignorable.
-  const std::u16string_view rest = (x.size() > common ? x : y).substr(common);
-  if (!std::all_of(rest.begin(), rest.end(), IsPrintable)) return kUndecided;
+  const Text& longer = x.size() > common ? x : y;
+  for (std::size_t i = common; i < longer.size(); ++i) {
+    if (!IsPrintable(longer[i])) return kUndecided;
+  }
   if (x.size() == y.size()) return 0;
   return x.size() < y.size() ? -1 : 1;
+}
+
+int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
+  return CompareFrom(x, y, SharedPrefix(x, y));
+}
+
+// Most paths of two folders part inside both folders' texts, between printable ASCII, or share
+// their folders and part in their own pieces; either is decided as it would be in whole texts.
+int AsciiCollation::Compare(const PathPieces& x, const PathPieces& y) const {
+  const std::size_t shared = SharedPrefix(x, y);
+  const std::size_t xFolder = x.folder.size();
+  const std::size_t yFolder = y.folder.size();
+  if (shared > xFolder && shared > yFolder) {
+    // From the last unit they share on, both lie in their own pieces: what decides depends on
+    // nothing before that unit.
+    return Compare(x.own.substr(shared - 1 - xFolder), y.own.substr(shared - 1 - yFolder));
+  }
+  if (shared + 1 < xFolder && shared + 1 < yFolder) {
+    const std::u16string_view xAround = x.folder.substr(shared == 0 ? 0 : shared - 1);
+    const std::u16string_view yAround = y.folder.substr(shared == 0 ? 0 : shared - 1);
+    const std::size_t at = shared == 0 ? 0 : 1;
+    if (std::all_of(xAround.begin(), xAround.begin() + at + 2, IsPrintable) &&
+        std::all_of(yAround.begin(), yAround.begin() + at + 2, IsPrintable)) {
+      const int difference = Rank(xAround[at]) - Rank(yAround[at]);
+      if (difference != 0) return Sign(difference);
+    }
+  }
+  return CompareFrom(x, y, shared);
 }
 
 }  // namespace quillmere::platform

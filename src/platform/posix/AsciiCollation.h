@@ -9,10 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/Locale.h"
+#include "platform/PathPieces.h"
 #include "platform/posix/ElementWeights.h"
 
 namespace quillmere::platform {
@@ -37,6 +39,8 @@ class AsciiCollation {
   // or kUndecided when the answer depends on characters outside printable ASCII and only the
   // keys can give it. Letter case does not count: 'A' and 'a' share a rank.
   int Compare(std::u16string_view x, std::u16string_view y) const;
+  // The same for two paths in pieces, as their whole texts compare.
+  int Compare(const PathPieces& x, const PathPieces& y) const;
 
  private:
   AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners)
@@ -55,8 +59,24 @@ class AsciiCollation {
   // decide, element by element.
   int CompareElementsFrom(std::u16string_view x, std::u16string_view y, std::size_t i) const;
 
+  // Pieces are read as they are where printable ASCII decides; anything else is looked at in
+  // the whole texts, put together in scratch.
+  bool StartsElementAt(const PathPieces& text, std::size_t i) const {
+    if (i == 0 || i >= text.size() || (IsPrintable(text[i]) && IsPrintable(text[i - 1]))) {
+      return true;
+    }
+    return StartsElementAt(std::u16string_view(Whole(text, xWhole_)), i);
+  }
+  int CompareElementsFrom(const PathPieces& x, const PathPieces& y, std::size_t i) const;
+  static const std::u16string& Whole(const PathPieces& text, std::u16string& scratch);
+  // The comparison once x and y are known to share their first shared units.
+  template <class Text>
+  int CompareFrom(const Text& x, const Text& y, std::size_t shared) const;
+
   Ranks ranks_;
   ElementWeights elements_;
+  mutable std::u16string xWhole_;
+  mutable std::u16string yWhole_;
 };
 
 }  // namespace quillmere::platform

@@ -25,6 +25,9 @@ class Collation {
   int QuickCompare(std::u16string_view x, std::u16string_view y) const {
     return ascii_ ? ascii_->Compare(x, y) : kUndecided;
   }
+  int QuickCompare(const PathPieces& x, const PathPieces& y) const {
+    return ascii_ ? ascii_->Compare(x, y) : kUndecided;
+  }
 
   // Null when this locale's collation rules out the fast path.
   const AsciiCollation* AsciiFastPath() const { return ascii_ ? &*ascii_ : nullptr; }

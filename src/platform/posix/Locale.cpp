@@ -95,6 +95,9 @@ class IcuLocale final : public Locale {
   int QuickCompare(std::u16string_view x, std::u16string_view y) const override {
     return collation_.QuickCompare(x, y);
   }
+  int QuickCompare(const PathPieces& x, const PathPieces& y) const override {
+    return collation_.QuickCompare(x, y);
+  }
 
  private:
   Collation collation_;

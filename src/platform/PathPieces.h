@@ -1,0 +1,57 @@
+// A path kept as two pieces, its folder's text and its own, so that the files of a folder share
+// one copy of the folder's text. The own piece begins at the path's last separator (the whole
+// path when it holds none), so two paths in one folder differ from that separator on.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/CaseFolding.h"
+
+namespace quillmere::platform {
+
+struct PathPieces {
+  std::u16string_view folder;
+  std::u16string_view own;
+
+  std::size_t size() const { return folder.size() + own.size(); }
+  char16_t operator[](std::size_t i) const {
+    return i < folder.size() ? folder[i] : own[i - folder.size()];
+  }
+  void AppendTo(std::u16string& text) const {
+    text.append(folder);
+    text.append(own);
+  }
+  std::u16string Text() const {
+    std::u16string text;
+    text.reserve(size());
+    AppendTo(text);
+    return text;
+  }
+  // Whether x and y lie in folders of the same text (one stored folder, or two alike).
+  friend bool SameFolder(const PathPieces& x, const PathPieces& y) {
+    return (x.folder.data() == y.folder.data() && x.folder.size() == y.folder.size()) ||
+           x.folder == y.folder;
+  }
+  friend bool operator==(const PathPieces& x, const PathPieces& y) {
+    return x.size() == y.size() && (SameFolder(x, y) ? x.own == y.own : x.Text() == y.Text());
+  }
+  friend bool operator==(const PathPieces& x, std::u16string_view y) {
+    return x.size() == y.size() && y.substr(0, x.folder.size()) == x.folder &&
+           y.substr(x.folder.size()) == x.own;
+  }
+};
+
+// The texts' folded code units in order (CompareFolded); code units (Compare), as whole paths.
+inline int CompareFolded(const PathPieces& x, const PathPieces& y) {
+  return SameFolder(x, y) ? CompareFolded(x.own, y.own) : CompareFolded(x.Text(), y.Text());
+}
+inline int CompareUnits(const PathPieces& x, const PathPieces& y) {
+  return SameFolder(x, y) ? x.own.compare(y.own) : x.Text().compare(y.Text());
+}
+inline bool SameName(const PathPieces& x, const PathPieces& y) {
+  return x.size() == y.size() && CompareFolded(x, y) == 0;
+}
+
+}  // namespace quillmere::platform
