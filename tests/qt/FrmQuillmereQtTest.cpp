@@ -36,7 +36,7 @@ class FrmQuillmereQtTest : public test::QtApplicationTest {
     toolkit.Attach(form);
   }
   ~FrmQuillmereQtTest() override {
-    form.Terminate();
+    toolkit.Lifecycle().Ended();
     fs::current_path(start_);
     platform::UnmapAllDrives();
   }
@@ -58,8 +58,7 @@ class FrmQuillmereQtTest : public test::QtApplicationTest {
 
   // Shows the window, chooses P and Q in the first row with its scroll bars, and checks it.
   void ChooseThePairInTheFirstRow() {
-    ASSERT_TRUE(form.Load());
-    toolkit.Show();
+    ASSERT_TRUE(toolkit.Lifecycle().Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolkit.Window()));
     QCoreApplication::processEvents();  // Activate: the drive list and the rows
     EXPECT_EQ(toolkit.Window().windowTitle(), "Orwend's Quillmere");
@@ -125,7 +124,7 @@ TEST_F(FrmQuillmereQtTest, RowChosenWithTheScrollBarsIsComparedIntoTheReport) {
   EXPECT_TRUE(toolkit.Window().grab().save(QUILLMERE_SCREENSHOT_FOLDER "/quillmere-window.png"));
 
   QTest::mouseClick(&Child<QPushButton>("btnByeBye"), Qt::LeftButton);
-  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(toolkit.Lifecycle().Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
 }
 
@@ -137,7 +136,7 @@ TEST_F(FrmQuillmereQtTest, EndOfTheSessionDuringARunStopsItAtThatYield) {
   QTimer::singleShot(0, &toolkit.Window(), [this] { EXPECT_TRUE(toolkit.EndSession()); });
   QTest::mouseClick(&Child<QPushButton>("btnRunMe"), Qt::LeftButton);
 
-  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(toolkit.Lifecycle().Unloaded());
   EXPECT_TRUE(catcher.boxes.empty());
   const std::vector<std::u16string> messages = StatusMessages();
   ASSERT_EQ(messages.size(), 2u);
