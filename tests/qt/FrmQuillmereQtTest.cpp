@@ -13,6 +13,7 @@
 #include "QtTestSupport.h"
 #include "app/frmQuillmere.h"
 #include "platform/DriveMap.h"
+#include "platform/FormLayout.h"
 #include "platform/Path.h"
 #include "platform/qt/QtToolkit.h"
 #include "support/TempFolder.h"
@@ -118,7 +119,7 @@ TEST_F(FrmQuillmereQtTest, RowChosenWithTheScrollBarsIsComparedIntoTheReport) {
   const QRect newest = list.visualItemRect(list.item(list.count() - 1));
   EXPECT_GE(newest.top(), 0);
   EXPECT_LE(newest.bottom(), list.viewport()->height());
-  EXPECT_EQ(check.text(), "Compare");
+  EXPECT_EQ(check.text(), QString::fromUtf16(platform::layout::kCompareCaption));
   EXPECT_TRUE(Child<QPushButton>("btnRunMe").isEnabled());
 
   EXPECT_TRUE(toolkit.Window().grab().save(QUILLMERE_SCREENSHOT_FOLDER "/quillmere-window.png"));

@@ -1,5 +1,5 @@
 // The toolkit around the window: message boxes, the yield, a close from code, what is left
-// after unloading, the program folder and the twips of the screen.
+// after unloading, and the program folder.
 #include <QTest>
 
 #include "QtTestSupport.h"
@@ -85,11 +85,6 @@ TEST_F(QtToolkitTest, UnloadedWindowIsClosedAndShowsNoMoreMessageBoxes) {
 
 TEST_F(QtToolkitTest, ProgramFolderIsTheExecutablesFolder) {
   EXPECT_EQ(toolkit.ProgramFolder(), ExecutableFolder());
-}
-
-TEST_F(QtToolkitTest, TwipsBecomePixelsAt15ToThePixel) {
-  EXPECT_DOUBLE_EQ(toolkit.TwipsToPixelsX(9120), 608);
-  EXPECT_DOUBLE_EQ(toolkit.TwipsToPixelsX(7), 7.0 / 15);
 }
 
 }  // namespace

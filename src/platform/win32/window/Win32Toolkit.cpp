@@ -60,7 +60,7 @@ bool Win32Toolkit::PreviousInstanceRunning() {
 }
 
 double Win32Toolkit::TwipsToPixelsX(double twips) const {
-  return twips * window_.ScreenResolution().x / kTwipsPerInch;
+  return twips * window_.ScreenResolution().x / layout::kTwipsPerInch;
 }
 
 bool Win32Toolkit::Start(FormEvents& form) {
