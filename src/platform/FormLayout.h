@@ -1,5 +1,6 @@
 // Where every control of the main window stands, in twips (1/1440 inch), for the toolkits to
-// convert at the screen's real resolution. A width or height of 0 means "sized to its text".
+// convert at the screen's real resolution, and what each control is called and captioned. A
+// width or height of 0 means "sized to its text".
 #pragma once
 
 #include <array>
@@ -7,6 +8,8 @@
 #include "platform/Toolkit.h"
 
 namespace quillmere::platform::layout {
+
+inline constexpr int kTwipsPerInch = 1440;
 
 struct TwipsRect {
   int left = 0;
@@ -19,6 +22,15 @@ inline constexpr int kClientWidth = 9405;
 inline constexpr int kClientHeight = 6870;
 
 enum RowControl { kChkCompare, kTxtFirst, kVFirst, kLblWith, kTxtSecond, kVSecond, kRowControls };
+
+// The names of a row's controls, in the order of RowControl; row i's are called "name(i)".
+inline constexpr std::array<const char*, kRowControls> kRowControlNames = {
+    "chkCompare", "txtFirst", "VFirst", "lblWith", "txtSecond", "vSecond"};
+
+// A row's controls in the order of RowControl.
+inline std::array<Control*, kRowControls> RowControls(const PairRowControls& row) {
+  return {row.chkCompare, row.txtFirst, row.VFirst, row.lblWith, row.txtSecond, row.vSecond};
+}
 
 inline constexpr int kRowsPerColumn = 7;
 inline constexpr int kFirstRowTop = 210;
@@ -63,6 +75,12 @@ inline constexpr int kButtonHeight = 375;
 inline constexpr std::array<int, kCommandButtons> kButtonTops = {210, 600, 1250, 1900, 2280};
 inline constexpr std::array<const char16_t*, kCommandButtons> kButtonCaptions = {
     u"Clear All", u"Select All", u"Update Drive List", u"Exit", u"Compare Drives"};
+inline constexpr std::array<const char*, kCommandButtons> kButtonNames = {
+    "btnClearAll", "btnSelectAll", "btnRefreshDriveList", "btnByeBye", "btnRunMe"};
+// Where FormControls keeps each button, in the order of CommandButton.
+inline constexpr std::array<Button * FormControls::*, kCommandButtons> kButtonMembers = {
+    &FormControls::btnClearAll, &FormControls::btnSelectAll, &FormControls::btnRefreshDriveList,
+    &FormControls::btnByeBye, &FormControls::btnRunMe};
 
 constexpr TwipsRect ButtonRect(CommandButton button) {
   return {kButtonLeft, kButtonTops[button], kButtonWidth, kButtonHeight};

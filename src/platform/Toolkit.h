@@ -12,6 +12,9 @@
 
 namespace quillmere::platform {
 
+// What every control keeps: Enabled and Visible are the control's own settings, as last set
+// (both true at first), whatever the state of its window, which may still be hidden.
+// SetFocus gives the control the keyboard focus while its window is the active one.
 class Control {
  public:
   virtual ~Control() = default;
@@ -22,6 +25,8 @@ class Control {
   virtual void SetFocus() = 0;
 };
 
+// Unchecked at first; the user's click toggles it. Checked and Caption answer what was last set
+// by the user or the program.
 class CheckBox : public Control {
  public:
   virtual bool Checked() const = 0;
@@ -30,7 +35,8 @@ class CheckBox : public Control {
   virtual void SetCaption(std::u16string_view caption) = 0;
 };
 
-// Read-only: the user cannot type into it.
+// Read-only: the user cannot type into it. Empty at first; Text answers the text last set,
+// code unit for code unit.
 class TextBox : public Control {
  public:
   virtual std::u16string Text() const = 0;
@@ -39,36 +45,47 @@ class TextBox : public Control {
   virtual void SetToolTip(std::u16string_view tip) = 0;
 };
 
+// Caption answers the caption last set.
 class Label : public Control {
  public:
   virtual std::u16string Caption() const = 0;
   virtual void SetCaption(std::u16string_view caption) = 0;
 };
 
+// A click by the user raises OnClick, unless the button is disabled.
 class Button : public Control {
  public:
   virtual std::u16string Caption() const = 0;
   std::function<void()> OnClick;  // raised by the toolkit when the button is pressed
 };
 
+// Vertical; the value is an index, and a step down adds one. At first the range is 0 to 0 and
+// the value 0. The value always lies within the range: a value set outside it, like a step
+// by the user past an end, stops at the nearer end. OnChange is raised exactly when the value
+// changes, once, after the change: by the user, by SetValue, or by SetRange when the new
+// range no longer holds the value.
 class ScrollBar : public Control {
  public:
   virtual int Value() const = 0;
-  // Raises OnChange when the value changes, as a step by the user does.
   virtual void SetValue(int value) = 0;
   virtual int Min() const = 0;
   virtual int Max() const = 0;
+  // min <= max.
   virtual void SetRange(int min, int max) = 0;
   std::function<void()> OnChange;
 };
 
+// The status list: lines in the order they were added, never sorted. Empty at first.
 class ListBox : public Control {
  public:
   virtual void AddItem(std::u16string_view text) = 0;
   virtual int Count() const = 0;
-  // Brings item index to the top of the visible area, as far as the list allows.
+  // Brings item index to the top of the visible area, as far as the list allows; an index
+  // outside the list is ignored.
   virtual void SetTopIndex(int index) = 0;
+  // The width the list was placed with in the layout.
   virtual int WidthTwips() const = 0;
+  // Lines up to this wide can be scrolled into view.
   virtual void SetHorizontalExtent(int pixels) = 0;
 };
 
@@ -83,7 +100,8 @@ struct PairRowControls {
   ScrollBar* vSecond = nullptr;
 };
 
-// Every control of the main window, by its name.
+// Every control of the main window, by its name, each made with the caption of the layout
+// (platform/FormLayout.h).
 struct FormControls {
   std::array<PairRowControls, kPairRows> rows;
   Button* btnClearAll = nullptr;
@@ -128,6 +146,7 @@ class Toolkit {
   virtual void Unload() = 0;
   virtual std::u16string ProgramFolder() const = 0;
   virtual bool PreviousInstanceRunning() = 0;
+  // twips x the screen's horizontal dots per inch / layout::kTwipsPerInch, unrounded.
   virtual double TwipsToPixelsX(double twips) const = 0;
 };
 

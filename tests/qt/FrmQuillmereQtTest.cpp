@@ -13,6 +13,7 @@
 #include "QtTestSupport.h"
 #include "app/frmQuillmere.h"
 #include "platform/DriveMap.h"
+#include "platform/FormLayout.h"
 #include "platform/Path.h"
 #include "platform/qt/QtToolkit.h"
 #include "support/TempFolder.h"
@@ -36,7 +37,7 @@ class FrmQuillmereQtTest : public test::QtApplicationTest {
     toolkit.Attach(form);
   }
   ~FrmQuillmereQtTest() override {
-    form.Terminate();
+    toolkit.Lifecycle().Ended();
     fs::current_path(start_);
     platform::UnmapAllDrives();
   }
@@ -58,8 +59,7 @@ class FrmQuillmereQtTest : public test::QtApplicationTest {
 
   // Shows the window, chooses P and Q in the first row with its scroll bars, and checks it.
   void ChooseThePairInTheFirstRow() {
-    ASSERT_TRUE(form.Load());
-    toolkit.Show();
+    ASSERT_TRUE(toolkit.Lifecycle().Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolkit.Window()));
     QCoreApplication::processEvents();  // Activate: the drive list and the rows
     EXPECT_EQ(toolkit.Window().windowTitle(), "Orwend's Quillmere");
@@ -119,13 +119,13 @@ TEST_F(FrmQuillmereQtTest, RowChosenWithTheScrollBarsIsComparedIntoTheReport) {
   const QRect newest = list.visualItemRect(list.item(list.count() - 1));
   EXPECT_GE(newest.top(), 0);
   EXPECT_LE(newest.bottom(), list.viewport()->height());
-  EXPECT_EQ(check.text(), "Compare");
+  EXPECT_EQ(check.text(), QString::fromUtf16(platform::layout::kCompareCaption));
   EXPECT_TRUE(Child<QPushButton>("btnRunMe").isEnabled());
 
   EXPECT_TRUE(toolkit.Window().grab().save(QUILLMERE_SCREENSHOT_FOLDER "/quillmere-window.png"));
 
   QTest::mouseClick(&Child<QPushButton>("btnByeBye"), Qt::LeftButton);
-  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(toolkit.Lifecycle().Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
 }
 
@@ -137,7 +137,7 @@ TEST_F(FrmQuillmereQtTest, EndOfTheSessionDuringARunStopsItAtThatYield) {
   QTimer::singleShot(0, &toolkit.Window(), [this] { EXPECT_TRUE(toolkit.EndSession()); });
   QTest::mouseClick(&Child<QPushButton>("btnRunMe"), Qt::LeftButton);
 
-  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(toolkit.Lifecycle().Unloaded());
   EXPECT_TRUE(catcher.boxes.empty());
   const std::vector<std::u16string> messages = StatusMessages();
   ASSERT_EQ(messages.size(), 2u);

@@ -1,26 +1,24 @@
-// The main window's build: every control at its place at 15 twips to the pixel, the
-// captions, a window of fixed size with a close box only, read-only text boxes.
-#include <QCheckBox>
+// The main window's build: every control at its place at 15 twips to the pixel, a window of
+// fixed size with a close box only, read-only text boxes.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
-#include <cmath>
-
 #include "QtTestSupport.h"
 #include "platform/FormLayout.h"
 #include "platform/qt/QtToolkit.h"
+#include "support/TestScreen.h"
 
 namespace quillmere::platform {
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+using test::TestScreenPixels;
 
 QRect Pixels(const layout::TwipsRect& twips) {
-  const auto px = [](int t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); };
-  return {px(twips.left), px(twips.top), px(twips.width), px(twips.height)};
+  return {TestScreenPixels(twips.left), TestScreenPixels(twips.top), TestScreenPixels(twips.width),
+          TestScreenPixels(twips.height)};
 }
 
 class MainWindowTest : public test::QtApplicationTest {
@@ -34,8 +32,8 @@ class MainWindowTest : public test::QtApplicationTest {
 };
 
 TEST_F(MainWindowTest, ScreenHas96DotsPerInch) {
-  EXPECT_EQ(toolkit.Window().screen()->logicalDotsPerInchX(), 96);
-  EXPECT_EQ(toolkit.Window().screen()->logicalDotsPerInchY(), 96);
+  EXPECT_EQ(toolkit.Window().screen()->logicalDotsPerInchX(), test::kTestDotsPerInch);
+  EXPECT_EQ(toolkit.Window().screen()->logicalDotsPerInchY(), test::kTestDotsPerInch);
 }
 
 TEST_F(MainWindowTest, ClientAreaIsFixedAt9405By6870Twips) {
@@ -68,11 +66,9 @@ TEST_F(MainWindowTest, WindowOpensInTheMiddleOfTheScreen) {
 }
 
 TEST_F(MainWindowTest, RowControlsStandAtTheirTwips) {
-  const char* const names[] = {"chkCompare", "txtFirst",  "VFirst",
-                               "lblWith",    "txtSecond", "vSecond"};
   for (int row : {0, 6, 7, 13}) {
     for (int c = 0; c < layout::kRowControls; ++c) {
-      const QString name = QStringLiteral("%1(%2)").arg(names[c]).arg(row);
+      const QString name = QStringLiteral("%1(%2)").arg(layout::kRowControlNames[c]).arg(row);
       SCOPED_TRACE(name.toStdString());
       EXPECT_EQ(Child(name).geometry(),
                 Pixels(layout::RowControlRect(static_cast<layout::RowControl>(c), row)));
@@ -96,22 +92,12 @@ TEST_F(MainWindowTest, KnownPlacesInPixels) {
   }
 }
 
-TEST_F(MainWindowTest, ButtonsStandAtTheirTwipsWithTheirCaptions) {
-  const struct {
-    const char* name;
-    const char* caption;
-  } buttons[] = {{"btnClearAll", "Clear All"},
-                 {"btnSelectAll", "Select All"},
-                 {"btnRefreshDriveList", "Update Drive List"},
-                 {"btnByeBye", "Exit"},
-                 {"btnRunMe", "Compare Drives"}};
+TEST_F(MainWindowTest, ButtonsStandAtTheirTwips) {
   for (int b = 0; b < layout::kCommandButtons; ++b) {
-    SCOPED_TRACE(buttons[b].name);
-    const auto& button = Child<QPushButton>(buttons[b].name);
+    SCOPED_TRACE(layout::kButtonNames[b]);
+    const auto& button = Child<QPushButton>(layout::kButtonNames[b]);
     EXPECT_EQ(button.geometry(), Pixels(layout::ButtonRect(static_cast<layout::CommandButton>(b))));
-    EXPECT_EQ(button.text(), buttons[b].caption);
   }
-  EXPECT_EQ(toolkit.Controls().btnByeBye->Caption(), u"Exit");
 }
 
 TEST_F(MainWindowTest, ProgressAndStatusStandAtTheirTwips) {
@@ -120,26 +106,18 @@ TEST_F(MainWindowTest, ProgressAndStatusStandAtTheirTwips) {
   const struct {
     const char* name;
     layout::TwipsRect place;
-    const char* caption;
-  } labels[] = {{"lblProgress", layout::kLblProgress, "Progress"},
-                {"lblFileCount", layout::kLblFileCount, "Build list progress"}};
+  } labels[] = {{"lblProgress", layout::kLblProgress}, {"lblFileCount", layout::kLblFileCount}};
   for (const auto& row : labels) {
     SCOPED_TRACE(row.name);
     const auto& label = Child<QLabel>(row.name);
-    EXPECT_EQ(label.text(), row.caption);
     EXPECT_EQ(label.pos(), Pixels(row.place).topLeft());
     EXPECT_EQ(label.size(), label.sizeHint());  // sized to its text
   }
 }
 
-TEST_F(MainWindowTest, EveryRowHasItsCaptionsAndReadOnlyTextBoxes) {
+TEST_F(MainWindowTest, EveryRowHasReadOnlyTextBoxes) {
   for (int row = 0; row < kPairRows; ++row) {
     SCOPED_TRACE(row);
-    const PairRowControls& controls = toolkit.Controls().rows[row];
-    EXPECT_EQ(controls.chkCompare->Caption(), u"Compare");
-    EXPECT_EQ(controls.lblWith->Caption(), u"with");
-    EXPECT_EQ(Child<QCheckBox>(QStringLiteral("chkCompare(%1)").arg(row)).text(), "Compare");
-    EXPECT_EQ(Child<QLabel>(QStringLiteral("lblWith(%1)").arg(row)).text(), "with");
     for (const char* box : {"txtFirst(%1)", "txtSecond(%1)"}) {
       EXPECT_TRUE(Child<QLineEdit>(QString(box).arg(row)).isReadOnly());
     }

@@ -1,5 +1,6 @@
-// The controls on their widgets: scroll bars stepped by keys and clicks, buttons, check
-// boxes, text boxes, the shared enabled, visible and focus states, and the status list.
+// The controls on their widgets: the controls' contract, and what Qt does its own way:
+// scroll bars stepped by keys and clicks, check boxes clicked, text shown at the next pass,
+// tips, labels sized to their text, and the status list's scrolling.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/qt/QtToolkit.h"
+#include "support/ControlContract.h"
 
 namespace quillmere::platform {
 namespace {
@@ -27,6 +29,34 @@ QLineEdit& WidgetOf(TextBox* control) {
 QListWidget& WidgetOf(ListBox* control) {
   return static_cast<QtListBox*>(control)->Widget();
 }
+
+// The toolkit for the controls' contract.
+class QtUnderTest {
+ public:
+  platform::Toolkit& Toolkit() { return toolkit_; }
+  void ShowWindow() {
+    toolkit_.Window().show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&toolkit_.Window()));
+  }
+  void Press(Button& button) { QTest::mouseClick(&WidgetOf(&button), Qt::LeftButton); }
+  template <class Control>
+  bool HasFocus(Control& control) {
+    return QApplication::focusWidget() == &WidgetOf(&control);
+  }
+  std::vector<std::u16string> Lines(ListBox& list) {
+    const QListWidget& widget = WidgetOf(&list);
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < widget.count(); ++i) {
+      lines.push_back(widget.item(i)->text().toStdU16String());
+    }
+    return lines;
+  }
+  double DotsPerInchX() { return QGuiApplication::primaryScreen()->logicalDotsPerInchX(); }
+
+ private:
+  test::OffscreenApplication application_;
+  QtToolkit toolkit_;
+};
 
 class QtControlsTest : public test::QtApplicationTest {
  protected:
@@ -75,46 +105,12 @@ TEST_F(QtControlsTest, ClickingTheArrowsStepsByOne) {
   EXPECT_EQ(changes, (std::vector<int>{1, 2, 1}));
 }
 
-TEST_F(QtControlsTest, SetValueRaisesChangeOnceAndNotForTheSameValue) {
-  ScrollBar& bar = RecordedBar();
-  bar.SetValue(2);
-  bar.SetValue(2);
-  bar.SetValue(0);
-  EXPECT_EQ(changes, (std::vector<int>{2, 0}));
-  EXPECT_EQ(WidgetOf(&bar).value(), 0);
-}
-
-TEST_F(QtControlsTest, RangeThatNoLongerHoldsTheValueChangesIt) {
-  ScrollBar& bar = RecordedBar();
-  bar.SetValue(3);
-  bar.SetRange(0, 1);
-  EXPECT_EQ(bar.Min(), 0);
-  EXPECT_EQ(bar.Max(), 1);
-  EXPECT_EQ(changes, (std::vector<int>{3, 1}));
-  bar.SetRange(0, 5);
-  EXPECT_EQ(changes.size(), 2u);
-}
-
-TEST_F(QtControlsTest, ButtonClickRaisesClickUnlessDisabled) {
-  Button& button = *toolkit.Controls().btnRunMe;
-  int clicks = 0;
-  button.OnClick = [&clicks] { ++clicks; };
-  QTest::mouseClick(&WidgetOf(&button), Qt::LeftButton);
-  EXPECT_EQ(clicks, 1);
-  button.SetEnabled(false);
-  EXPECT_FALSE(button.Enabled());
-  QTest::mouseClick(&WidgetOf(&button), Qt::LeftButton);
-  EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(QtControlsTest, CheckBoxFollowsTheUserAndTheProgram) {
+TEST_F(QtControlsTest, CheckBoxIsToggledByTheUsersClick) {
   CheckBox& box = *toolkit.Controls().rows[13].chkCompare;
   QTest::mouseClick(&WidgetOf(&box), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(box.Checked());
-  box.SetChecked(false);
-  EXPECT_FALSE(WidgetOf(&box).isChecked());
-  box.SetCaption(u"Finished");
-  EXPECT_EQ(WidgetOf(&box).text(), "Finished");
+  QTest::mouseClick(&WidgetOf(&box), Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_FALSE(box.Checked());
 }
 
 TEST_F(QtControlsTest, TextIsKeptAtOnceAndShownAtTheNextPass) {
@@ -132,31 +128,6 @@ TEST_F(QtControlsTest, DriveBoxShowsItsTip) {
   EXPECT_EQ(WidgetOf(&box).toolTip(), "/media/usb stick");
   box.SetToolTip(u"");
   EXPECT_TRUE(WidgetOf(&box).toolTip().isEmpty());
-}
-
-TEST_F(QtControlsTest, EnabledVisibleAndFocusReachTheWidget) {
-  PairRowControls& row = toolkit.Controls().rows[5];
-  row.txtFirst->SetVisible(false);
-  EXPECT_FALSE(row.txtFirst->Visible());
-  EXPECT_FALSE(WidgetOf(row.txtFirst).isVisible());
-  row.txtFirst->SetVisible(true);
-  EXPECT_TRUE(WidgetOf(row.txtFirst).isVisible());
-
-  row.chkCompare->SetEnabled(false);
-  EXPECT_FALSE(row.chkCompare->Enabled());
-  EXPECT_FALSE(WidgetOf(row.chkCompare).isEnabled());
-
-  row.vSecond->SetFocus();
-  EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(row.vSecond));
-  toolkit.Controls().btnByeBye->SetFocus();
-  EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(toolkit.Controls().btnByeBye));
-}
-
-TEST_F(QtControlsTest, HiddenWindowKeepsTheControlsOwnVisibility) {
-  toolkit.Window().hide();
-  EXPECT_TRUE(toolkit.Controls().lblProgress->Visible());
-  toolkit.Controls().lblFileCount->SetVisible(false);
-  EXPECT_FALSE(toolkit.Controls().lblFileCount->Visible());
 }
 
 TEST_F(QtControlsTest, LabelSizedToItsTextFollowsItsCaption) {
@@ -178,16 +149,6 @@ class StatusListTest : public QtControlsTest {
   ListBox& list = *toolkit.Controls().lstStatus;
   QListWidget& widget = WidgetOf(&list);
 };
-
-TEST_F(StatusListTest, LinesAreCountedInOrder) {
-  EXPECT_EQ(list.Count(), 0);
-  list.AddItem(u"first");
-  list.AddItem(u"");
-  list.AddItem(u"\tError Message(5): Access is denied.");
-  EXPECT_EQ(list.Count(), 3);
-  EXPECT_EQ(widget.item(0)->text(), "first");
-  EXPECT_EQ(widget.item(2)->text(), "\tError Message(5): Access is denied.");
-}
 
 TEST_F(StatusListTest, TopIndexBringsALineToTheTopAsFarAsTheListAllows) {
   AddLines(100);
@@ -211,7 +172,6 @@ TEST_F(StatusListTest, TopIndexBeyondTheListIsIgnored) {
 }
 
 TEST_F(StatusListTest, HorizontalExtentLetsA5000PixelWiderLineScrollIntoView) {
-  EXPECT_EQ(list.WidthTwips(), 9120);
   const QString wide(5600 / QFontMetrics(widget.font()).horizontalAdvance('W'), 'W');
   list.AddItem(u"short");
   list.AddItem(wide.toStdU16String());
@@ -228,3 +188,7 @@ TEST_F(StatusListTest, HorizontalExtentLetsA5000PixelWiderLineScrollIntoView) {
 
 }  // namespace
 }  // namespace quillmere::platform
+
+namespace quillmere::test {
+QUILLMERE_CONTROL_CONTRACTS(Qt, platform::QtUnderTest);
+}  // namespace quillmere::test

@@ -70,40 +70,12 @@ ScopedVariable::~ScopedVariable() {
   }
 }
 
-QtApplicationTest::QtApplicationTest() {
+OffscreenApplication::OffscreenApplication() {
   UseOffscreenScreen();
   application_ = std::make_unique<QApplication>(argumentCount, arguments);
 }
 
-QtApplicationTest::~QtApplicationTest() = default;
-
-RecordingForm::RecordingForm(std::vector<std::string>& events) : events_(events) {}
-
-bool RecordingForm::Load() {
-  events_.push_back("Load");
-  return loadAnswer;
-}
-
-void RecordingForm::Activate() {
-  events_.push_back("Activate");
-  if (onActivate) onActivate();
-}
-
-bool RecordingForm::QueryUnload(platform::UnloadReason reason) {
-  events_.push_back("QueryUnload(" + std::to_string(static_cast<int>(reason)) + ")");
-  switch (reason) {
-    case platform::UnloadReason::CloseBox:
-      return refuseCloseBox;
-    case platform::UnloadReason::SessionEnding:
-      return refuseSessionEnd;
-    default:
-      return false;
-  }
-}
-
-void RecordingForm::Terminate() {
-  events_.push_back("Terminate");
-}
+OffscreenApplication::~OffscreenApplication() = default;
 
 MessageCatcher::MessageCatcher() {
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { CatchBox(); });

@@ -1,6 +1,6 @@
 // What the Qt window tests share: an application on the offscreen platform at 96 dots per
-// inch (15 twips to the pixel), a window object that records its events, and a catcher that
-// reads and dismisses message boxes as a user would.
+// inch (15 twips to the pixel), and a catcher that reads and dismisses message boxes as a
+// user would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,14 +11,11 @@
 #include <QStyle>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/Toolkit.h"
 
 namespace quillmere::test {
 
@@ -53,34 +50,22 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
-// A fresh application for each test.
-class QtApplicationTest : public ::testing::Test {
- protected:
-  QtApplicationTest();
-  ~QtApplicationTest() override;
+// An application on the offscreen screen, for as long as it lives.
+class OffscreenApplication {
+ public:
+  OffscreenApplication();
+  ~OffscreenApplication();
+  OffscreenApplication(const OffscreenApplication&) = delete;
+  OffscreenApplication& operator=(const OffscreenApplication&) = delete;
 
  private:
   std::unique_ptr<QApplication> application_;
 };
 
-// Records its events by name ("Load", "Activate", "QueryUnload(0)", "Terminate") into a log
-// the test keeps, since the window program destroys its window object before returning.
-class RecordingForm : public platform::FormEvents {
- public:
-  explicit RecordingForm(std::vector<std::string>& events);
-
-  bool Load() override;
-  void Activate() override;
-  bool QueryUnload(platform::UnloadReason reason) override;
-  void Terminate() override;
-
-  bool loadAnswer = true;
-  bool refuseCloseBox = true;
-  bool refuseSessionEnd = false;
-  std::function<void()> onActivate;
-
+// A fresh application for each test.
+class QtApplicationTest : public ::testing::Test {
  private:
-  std::vector<std::string>& events_;
+  OffscreenApplication application_;
 };
 
 struct ShownBox {

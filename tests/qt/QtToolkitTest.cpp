@@ -1,10 +1,11 @@
-// The toolkit around the window: message boxes, the yield, the close box, unloading and the
-// session's end, the program folder and the twips of the screen.
+// The toolkit around the window: message boxes, the yield, a close from code, what is left
+// after unloading, and the program folder.
 #include <QTest>
 
 #include "QtTestSupport.h"
 #include "platform/Process.h"
 #include "platform/qt/QtToolkit.h"
+#include "support/RecordingForm.h"
 
 namespace quillmere::platform {
 namespace {
@@ -17,7 +18,7 @@ class QtToolkitTest : public test::QtApplicationTest {
   }
 
   QtToolkit toolkit;
-  std::vector<std::string> events;
+  test::Events events;
   test::RecordingForm form{events};
 };
 
@@ -62,52 +63,28 @@ TEST_F(QtToolkitTest, DoEventsLetsPendingEventsThrough) {
   EXPECT_TRUE(delivered);
 }
 
-TEST_F(QtToolkitTest, CloseBoxAsksAndARefusalKeepsTheWindowOpen) {
-  EXPECT_FALSE(test::CloseFromWindowSystem(toolkit.Window()));
-  EXPECT_TRUE(toolkit.Window().isVisible());
-  EXPECT_FALSE(toolkit.Unloaded());
-  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(0)"}));
-}
-
 // Code closes the window (Qt itself does when the application is told to quit): no close box.
 TEST_F(QtToolkitTest, CloseFromCodeAsksWithProgramAndTerminatesAtOnce) {
   EXPECT_TRUE(toolkit.Window().close());
-  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(toolkit.Lifecycle().Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
-  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(1)", "Terminate"}));
+  EXPECT_EQ(events, (test::Events{"QueryUnload(Program)", "Terminate"}));
 }
 
-TEST_F(QtToolkitTest, UnloadAsksOnceClosesTheWindowAndTerminatesAtOnce) {
+TEST_F(QtToolkitTest, UnloadedWindowIsClosedAndShowsNoMoreMessageBoxes) {
   toolkit.Unload();
-  EXPECT_TRUE(toolkit.Unloaded());
+  EXPECT_TRUE(toolkit.Lifecycle().Unloaded());
   EXPECT_FALSE(toolkit.Window().isVisible());
-  toolkit.Unload();
   toolkit.DoEvents();  // still safe after the window has unloaded
-  toolkit.Terminate();
-  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(1)", "Terminate"}));
+  toolkit.Lifecycle().Ended();
+  EXPECT_EQ(events, (test::Events{"QueryUnload(Program)", "Terminate"}));
   test::MessageCatcher catcher;
   toolkit.ShowMessage(u"late", MessageIcon::None, u"t");  // returns at once, shows nothing
   EXPECT_TRUE(catcher.boxes.empty());
 }
 
-TEST_F(QtToolkitTest, SessionEndAsksAndUnloadsAtOnceUnlessRefused) {
-  form.refuseSessionEnd = true;
-  EXPECT_FALSE(toolkit.EndSession());
-  EXPECT_TRUE(toolkit.Window().isVisible());
-  form.refuseSessionEnd = false;
-  EXPECT_TRUE(toolkit.EndSession());
-  EXPECT_TRUE(toolkit.Unloaded());
-  EXPECT_FALSE(toolkit.Window().isVisible());
-  EXPECT_EQ(events, (std::vector<std::string>{"QueryUnload(2)", "QueryUnload(2)", "Terminate"}));
-}
-
 TEST_F(QtToolkitTest, ProgramFolderIsTheExecutablesFolder) {
   EXPECT_EQ(toolkit.ProgramFolder(), ExecutableFolder());
-}
-
-TEST_F(QtToolkitTest, TwipsBecomePixelsAt15ToThePixel) {
-  EXPECT_DOUBLE_EQ(toolkit.TwipsToPixelsX(9120), 608);
-  EXPECT_DOUBLE_EQ(toolkit.TwipsToPixelsX(7), 7.0 / 15);
 }
 
 }  // namespace

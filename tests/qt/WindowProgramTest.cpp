@@ -1,150 +1,78 @@
-// The window program's sequence of events: Load, Activate, the ways to unload, Terminate.
+// The window program's life on Qt: the scenarios every toolkit runs, through a harness that
+// closes the window as the window system does, ends the session as the session manager does,
+// and quits the application for a close from elsewhere.
 #include <QTest>
-
-#include <ostream>
 
 #include "QtTestSupport.h"
 #include "platform/WindowProgram.h"
 #include "platform/qt/QtToolkit.h"
+#include "support/LifecycleScenarios.h"
 
-namespace quillmere::platform {
+namespace quillmere::test {
 namespace {
 
-using Events = std::vector<std::string>;
+class QtLifecycleHarness : public LifecycleHarness {
+ public:
+  QtLifecycleHarness() { UseOffscreenScreen(); }
 
-class WindowProgramTest : public ::testing::Test {
- protected:
-  WindowProgramTest() { test::UseOffscreenScreen(); }
-
-  // Runs the program with a recording window object, set up by prepare.
-  int Run(const std::function<void(test::RecordingForm&, QtToolkit&)>& prepare) {
-    return RunWindowProgram(1, arguments_, [&](Toolkit& toolkit) {
-      auto form = std::make_unique<test::RecordingForm>(events);
-      prepare(*form, static_cast<QtToolkit&>(toolkit));
-      return form;
+  int Run(const platform::FormFactory& createForm) override {
+    return platform::RunWindowProgram(1, arguments_, [&](platform::Toolkit& toolkit) {
+      toolkit_ = &static_cast<platform::QtToolkit&>(toolkit);
+      return createForm(toolkit);
     });
   }
 
-  Events events;
+  bool WindowShown() override { return toolkit_->Window().isVisible(); }
+
+  void PressLater(platform::Button& button) override {
+    QTimer::singleShot(0, &toolkit_->Window(), [&button] { Click(button); });
+  }
+
+  void DeliverWithinAYield(Outside what) override {
+    bool handled = false;
+    QTimer::singleShot(0, &toolkit_->Window(), [this, what, &handled] {
+      Deliver(what);
+      handled = true;
+    });
+    while (!handled) toolkit_->DoEvents();
+  }
+
+  // What the session manager's last word does.
+  platform::UnloadReason CloseFromElsewhereReason() const override {
+    return platform::UnloadReason::Program;
+  }
 
  private:
+  static void Click(platform::Button& button) {
+    QTest::mouseClick(&static_cast<platform::QtButton&>(button).Widget(), Qt::LeftButton);
+  }
+
+  void Deliver(Outside what) {
+    switch (what) {
+      case Outside::kCloseBox:
+        CloseFromWindowSystem(toolkit_->Window());
+        break;
+      case Outside::kCloseFromElsewhere:
+        QCoreApplication::quit();
+        break;
+      case Outside::kEndOfSession:  // commitDataRequest
+        toolkit_->EndSession();
+        break;
+      case Outside::kExit:
+        Click(*toolkit_->Controls().btnByeBye);
+        break;
+    }
+  }
+
+  platform::QtToolkit* toolkit_ = nullptr;
   char name_[16] = "quillmere";
   char* arguments_[2] = {name_, nullptr};
 };
 
-TEST_F(WindowProgramTest, ProgramUnloadEndsWithTerminateOnce) {
-  const int exitCode = Run([](test::RecordingForm& form, QtToolkit& toolkit) {
-    form.onActivate = [&toolkit] { toolkit.Unload(); };
-  });
-  EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(events, (Events{"Load", "Activate", "QueryUnload(1)", "Terminate"}));
-}
-
-TEST_F(WindowProgramTest, RefusedLoadEndsWithoutShowingTheWindow) {
-  Run([](test::RecordingForm& form, QtToolkit&) { form.loadAnswer = false; });
-  EXPECT_EQ(events, (Events{"Load", "Terminate"}));
-}
-
-TEST_F(WindowProgramTest, ActivateComesOnceTheWindowIsShown) {
-  bool shownAtActivate = false;
-  Run([&shownAtActivate](test::RecordingForm& form, QtToolkit& toolkit) {
-    form.onActivate = [&shownAtActivate, &toolkit] {
-      shownAtActivate = toolkit.Window().isVisible();
-      toolkit.Unload();
-    };
-  });
-  EXPECT_TRUE(shownAtActivate);
-}
-
-TEST_F(WindowProgramTest, RefusedCloseBoxKeepsTheWindowOpen) {
-  bool openAfterClose = false;
-  Run([&openAfterClose](test::RecordingForm& form, QtToolkit& toolkit) {
-    form.onActivate = [&openAfterClose, &toolkit] {
-      test::CloseFromWindowSystem(toolkit.Window());
-      openAfterClose = toolkit.Window().isVisible() && !toolkit.Unloaded();
-      toolkit.Unload();
-    };
-  });
-  EXPECT_TRUE(openAfterClose);
-  EXPECT_EQ(events, (Events{"Load", "Activate", "QueryUnload(0)", "QueryUnload(1)", "Terminate"}));
-}
-
-TEST_F(WindowProgramTest, AllowedCloseEndsTheProgram) {
-  Run([](test::RecordingForm& form, QtToolkit& toolkit) {
-    form.refuseCloseBox = false;
-    form.onActivate = [&toolkit] { test::CloseFromWindowSystem(toolkit.Window()); };
-  });
-  EXPECT_EQ(events, (Events{"Load", "Activate", "QueryUnload(0)", "Terminate"}));
-}
-
-// A click handler that yields until it is told to stop, as a comparison run does; the
-// program is unloaded from within one of its yields. The form hears of it at once, the
-// program ends once the handler returns.
-TEST_F(WindowProgramTest, UnloadWithinAYieldTerminatesAtOnceAndEndsOnceTheHandlerReturns) {
-  Run([this](test::RecordingForm& form, QtToolkit& toolkit) {
-    toolkit.Controls().btnRunMe->OnClick = [this, &toolkit] {
-      events.push_back("Click");
-      QTimer::singleShot(0, &toolkit.Window(), [&toolkit] { toolkit.Unload(); });
-      while (!toolkit.Unloaded()) toolkit.DoEvents();
-      toolkit.DoEvents();
-      events.push_back("Click returns");
-    };
-    form.onActivate = [&toolkit] {
-      QTimer::singleShot(0, &toolkit.Window(), [&toolkit] {
-        QTest::mouseClick(&static_cast<QtButton*>(toolkit.Controls().btnRunMe)->Widget(),
-                          Qt::LeftButton);
-      });
-    };
-  });
-  EXPECT_EQ(events,
-            (Events{"Load", "Activate", "Click", "QueryUnload(1)", "Terminate", "Click returns"}));
-}
-
-// The session ends, or the application is told to quit (what the session manager's last
-// word does), within a yield of a run.
-struct CloseFromOutside {
-  const char* name;
-  void (*close)(QtToolkit& toolkit);
-  const char* asked;
-  friend void PrintTo(const CloseFromOutside& close, std::ostream* out) { *out << close.name; }
-};
-
-class CloseWithinAYieldTest : public WindowProgramTest,
-                              public ::testing::WithParamInterface<CloseFromOutside> {};
-
-TEST_P(CloseWithinAYieldTest, TerminatesBeforeTheHandlerReturns) {
-  Run([this](test::RecordingForm& form, QtToolkit& toolkit) {
-    toolkit.Controls().btnRunMe->OnClick = [this, &toolkit] {
-      events.push_back("Click");
-      bool asked = false;
-      QTimer::singleShot(0, &toolkit.Window(), [close = GetParam().close, &asked, &toolkit] {
-        close(toolkit);
-        asked = true;
-      });
-      while (!asked) toolkit.DoEvents();
-      events.push_back("Click returns");
-      toolkit.Unload();  // the end, should the close have been refused
-    };
-    form.onActivate = [&toolkit] {
-      QTimer::singleShot(0, &toolkit.Window(), [&toolkit] {
-        QTest::mouseClick(&static_cast<QtButton*>(toolkit.Controls().btnRunMe)->Widget(),
-                          Qt::LeftButton);
-      });
-    };
-  });
-  EXPECT_EQ(events,
-            (Events{"Load", "Activate", "Click", GetParam().asked, "Terminate", "Click returns"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Closes, CloseWithinAYieldTest,
-    ::testing::Values(
-        // commitDataRequest
-        CloseFromOutside{"SessionManager", [](QtToolkit& toolkit) { toolkit.EndSession(); },
-                         "QueryUnload(2)"},
-        CloseFromOutside{"ApplicationQuits", [](QtToolkit&) { QCoreApplication::quit(); },
-                         "QueryUnload(1)"}),
-    [](const ::testing::TestParamInfo<CloseFromOutside>& info) { return info.param.name; });
-
 }  // namespace
-}  // namespace quillmere::platform
+
+std::unique_ptr<LifecycleHarness> MakeLifecycleHarness() {
+  return std::make_unique<QtLifecycleHarness>();
+}
+
+}  // namespace quillmere::test

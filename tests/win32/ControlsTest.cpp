@@ -1,6 +1,6 @@
-// The controls at work: scroll bars stepped by WM_VSCROLL and by the keyboard, values set in
-// code, buttons and check boxes clicked, text, the status list's messages, tooltips, and
-// the focus when a control is disabled.
+// The controls at work: the controls' contract, and what the Win32 controls do their own way:
+// scroll bars stepped by WM_VSCROLL and by the keyboard, the Tab and Enter keys, clicks,
+// the status list's messages, tooltips, and the focus when a control is disabled.
 #include <string>
 #include <vector>
 
@@ -10,9 +10,50 @@
 
 #include "WindowTest.h"
 #include "platform/win32/window/WideText.h"
+#include "support/ControlContract.h"
 
 namespace quillmere::platform {
 namespace {
+
+// The toolkit for the controls' contract.
+class Win32UnderTest {
+ public:
+  Win32UnderTest() { EXPECT_TRUE(toolkit_->Created()); }
+  ~Win32UnderTest() {
+    toolkit_.reset();
+    DiscardWaitingMessages();
+  }
+
+  platform::Toolkit& Toolkit() { return *toolkit_; }
+  void ShowWindow() {
+    ASSERT_TRUE(toolkit_->Start(form_));
+    ASSERT_EQ(toolkit_->WindowHandle(), ::GetActiveWindow());
+  }
+  void Press(Button& button) { ::SendMessageW(HandleOf(&button), BM_CLICK, 0, 0); }
+  bool HasFocus(Control& control) { return ::GetFocus() == HandleOf(&control); }
+  std::vector<std::u16string> Lines(ListBox& list) {
+    const HWND handle = HandleOf(&list);
+    std::vector<std::u16string> lines;
+    const LRESULT count = ::SendMessageW(handle, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      std::wstring line(::SendMessageW(handle, LB_GETTEXTLEN, i, 0), L'\0');
+      ::SendMessageW(handle, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()));
+      lines.push_back(FromWide(line));
+    }
+    return lines;
+  }
+  double DotsPerInchX() {
+    const HDC screen = ::GetDC(nullptr);
+    const int dotsPerInch = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    return dotsPerInch;
+  }
+
+ private:
+  test::Events events_;
+  test::RecordingForm form_{events_};
+  std::unique_ptr<Win32Toolkit> toolkit_ = std::make_unique<Win32Toolkit>();
+};
 
 class ControlsTest : public WindowTest {
  protected:
@@ -64,31 +105,17 @@ TEST_F(ControlsTest, EveryScrollStepMovesTheValueWithinItsRangeAndRaisesChange) 
   }
 }
 
-TEST_F(ControlsTest, SetValueRaisesChangeOnceWhenTheValueChanges) {
-  ScrollBar& bar = CountedScrollBar(0);
-  bar.SetValue(2);
-  EXPECT_EQ(1, changes_);
-  bar.SetValue(2);
-  EXPECT_EQ(1, changes_);
-  bar.SetValue(9);
-  EXPECT_EQ(3, bar.Value()) << "kept within the range";
-  EXPECT_EQ(2, changes_);
-}
-
-TEST_F(ControlsTest, NarrowerRangeMovesTheValueAndRaisesChange) {
+TEST_F(ControlsTest, RangeAndValueSetInCodeReachTheControl) {
   ScrollBar& bar = CountedScrollBar(3);
   bar.SetRange(0, 1);
-  EXPECT_EQ(1, bar.Value());
-  EXPECT_EQ(1, changes_);
   int min = -1;
   int max = -1;
   ::GetScrollRange(HandleOf(&bar), SB_CTL, &min, &max);
   EXPECT_EQ(0, min);
   EXPECT_EQ(1, max);
-  bar.SetRange(0, 5);
-  EXPECT_EQ(1, bar.Value());
-  EXPECT_EQ(1, changes_) << "a wider range keeps the value";
-  EXPECT_EQ(5, bar.Max());
+  EXPECT_EQ(1, ::GetScrollPos(HandleOf(&bar), SB_CTL));
+  bar.SetValue(0);
+  EXPECT_EQ(0, ::GetScrollPos(HandleOf(&bar), SB_CTL));
 }
 
 TEST_F(ControlsTest, ArrowKeysOnTheFocusedScrollBarStepItInTheYield) {
@@ -113,19 +140,16 @@ TEST_F(ControlsTest, TabMovesTheFocusToTheNextControlThatTakesIt) {
   EXPECT_EQ(HandleOf(row.VFirst), ::GetFocus()) << "the read-only box is passed over";
 }
 
-TEST_F(ControlsTest, ButtonClickRaisesClickUnlessTheButtonIsDisabled) {
+// Another program may send the notification itself.
+TEST_F(ControlsTest, DisabledButtonIgnoresAClickNotifiedToItsWindow) {
   Start();
   int clicks = 0;
   Button& button = *Controls().btnRunMe;
   button.OnClick = [&] { ++clicks; };
-  ::SendMessageW(HandleOf(&button), BM_CLICK, 0, 0);
-  EXPECT_EQ(1, clicks);
   button.SetEnabled(false);
-  EXPECT_FALSE(button.Enabled());
-  ::SendMessageW(HandleOf(&button), BM_CLICK, 0, 0);
   ::SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(HandleOf(&button)), BN_CLICKED),
                  reinterpret_cast<LPARAM>(HandleOf(&button)));
-  EXPECT_EQ(1, clicks);
+  EXPECT_EQ(0, clicks);
 }
 
 TEST_F(ControlsTest, EnterPressesTheFocusedButton) {
@@ -139,39 +163,19 @@ TEST_F(ControlsTest, EnterPressesTheFocusedButton) {
   EXPECT_EQ(1, clicks);
 }
 
-TEST_F(ControlsTest, CheckBoxIsCheckedByAClickAndByCode) {
+TEST_F(ControlsTest, CheckBoxIsToggledByAClick) {
   Start();
   CheckBox& check = *Controls().rows[3].chkCompare;
-  EXPECT_FALSE(check.Checked());
   ::SendMessageW(HandleOf(&check), BM_CLICK, 0, 0);
   EXPECT_TRUE(check.Checked());
-  check.SetChecked(false);
-  EXPECT_EQ(BST_UNCHECKED, ::SendMessageW(HandleOf(&check), BM_GETCHECK, 0, 0));
-  check.SetCaption(u"Processing");
-  EXPECT_EQ(u"Processing", check.Caption());
+  ::SendMessageW(HandleOf(&check), BM_CLICK, 0, 0);
+  EXPECT_FALSE(check.Checked());
 }
 
-TEST_F(ControlsTest, TextBoxKeepsItsTextUnitForUnit) {
-  const std::u16string text = u"\u00C4 \u6587 \U0001F600";
-  TextBox& box = *Controls().txtFileCount;
-  box.SetText(text);
-  EXPECT_EQ(text, box.Text());
-  EXPECT_EQ(text, WindowText(HandleOf(&box)));
-}
-
-TEST_F(ControlsTest, StatusListAddsLinesInTheirOrderAndScrollsToTheLast) {
+TEST_F(ControlsTest, StatusListScrollsALineToTheTopAndTheLastIntoView) {
   ListBox& list = *Controls().lstStatus;
-  const std::vector<std::u16string> lines = {u"zebra", u"\tError Message(5): x", u"apple"};
-  for (const auto& line : lines) list.AddItem(line);
   const HWND handle = HandleOf(&list);
-  ASSERT_EQ(3, ::SendMessageW(handle, LB_GETCOUNT, 0, 0));
-  EXPECT_EQ(3, list.Count());
-  for (int i = 0; i < 3; ++i) {
-    wchar_t item[64] = {};
-    ::SendMessageW(handle, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item));
-    EXPECT_EQ(lines[i], FromWide(item));
-  }
-  for (int i = 0; i < 60; ++i) list.AddItem(u"line " + FromWide(std::to_wstring(i)));
+  for (int i = 0; i < 63; ++i) list.AddItem(u"line " + FromWide(std::to_wstring(i)));
   list.SetTopIndex(10);
   EXPECT_EQ(10, ::SendMessageW(handle, LB_GETTOPINDEX, 0, 0));
   list.SetTopIndex(list.Count() - 1);
@@ -183,28 +187,14 @@ TEST_F(ControlsTest, StatusListAddsLinesInTheirOrderAndScrollsToTheLast) {
   EXPECT_LE(last.bottom, client.bottom) << "the newest line is in view";
 }
 
-TEST_F(ControlsTest, StatusListKnowsItsWidthAndTakesAHorizontalExtent) {
+TEST_F(ControlsTest, StatusListTakesAHorizontalExtent) {
   ListBox& list = *Controls().lstStatus;
-  EXPECT_EQ(9120, list.WidthTwips());
   const int extent = static_cast<int>(Toolkit().TwipsToPixelsX(list.WidthTwips())) + 5000;
   list.SetHorizontalExtent(extent);
   EXPECT_EQ(5608, extent);
   EXPECT_EQ(extent, ::SendMessageW(HandleOf(&list), LB_GETHORIZONTALEXTENT, 0, 0));
   EXPECT_TRUE(::GetWindowLongPtrW(HandleOf(&list), GWL_STYLE) & WS_HSCROLL)
       << "lines wider than the list can be scrolled into view";
-}
-
-TEST_F(ControlsTest, EnabledAndVisibleAreTheControlsOwn) {
-  TextBox& box = *Controls().txtFileCount;
-  EXPECT_TRUE(box.Visible()) << "even while the window is hidden";
-  box.SetVisible(false);
-  EXPECT_FALSE(box.Visible());
-  EXPECT_FALSE(::GetWindowLongPtrW(HandleOf(&box), GWL_STYLE) & WS_VISIBLE);
-  box.SetVisible(true);
-  EXPECT_TRUE(box.Visible());
-  box.SetEnabled(false);
-  EXPECT_FALSE(box.Enabled());
-  EXPECT_FALSE(::IsWindowEnabled(HandleOf(&box)));
 }
 
 TEST_F(ControlsTest, DisablingTheFocusedControlPassesTheFocusOn) {
@@ -263,3 +253,7 @@ TEST_F(ControlsTest, ToolTipShowsTheHintUntilItIsCleared) {
 
 }  // namespace
 }  // namespace quillmere::platform
+
+namespace quillmere::test {
+QUILLMERE_CONTROL_CONTRACTS(Win32, platform::Win32UnderTest);
+}  // namespace quillmere::test

@@ -178,7 +178,7 @@ TEST_F(ProgramTest, ComparisonWritesTheReportTheLogAndTheStatusList) {
     EXPECT_TRUE(MatchesLine(std::wstring(status[i].begin(), status[i].end()), expectedLog[i]))
         << "status line " << i;
   }
-  EXPECT_EQ(u"Compare", program_.TextOf(program_.RowControl(layout::kChkCompare, 0)))
+  EXPECT_EQ(layout::kCompareCaption, program_.TextOf(program_.RowControl(layout::kChkCompare, 0)))
       << "the row is restored after the run";
 
   Exit();

@@ -95,8 +95,9 @@ HWND ProgramUnderTest::ControlAt(const layout::TwipsRect& twips) const {
   const int dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
   ::ReleaseDC(nullptr, screen);
   // The middle of the control; a label sized to its text at least covers its left edge.
-  const POINT middle{::MulDiv(twips.left + std::max(twips.width / 2, 30), dpiX, 1440),
-                     ::MulDiv(twips.top + std::max(twips.height / 2, 30), dpiY, 1440)};
+  const POINT middle{
+      ::MulDiv(twips.left + std::max(twips.width / 2, 30), dpiX, layout::kTwipsPerInch),
+      ::MulDiv(twips.top + std::max(twips.height / 2, 30), dpiY, layout::kTwipsPerInch)};
   const HWND control = ::ChildWindowFromPointEx(window_, middle, CWP_SKIPINVISIBLE);
   return control != window_ ? control : nullptr;
 }

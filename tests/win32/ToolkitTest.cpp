@@ -1,5 +1,4 @@
-// The toolkit's own answers: the title, the program's folder, twips to pixels, and the
-// single-instance check.
+// The toolkit's own answers: the title, the program's folder, and the single-instance check.
 #include <string>
 
 #include "WindowTest.h"
@@ -20,14 +19,6 @@ TEST_F(ToolkitTest, TitleIsTheWindowsCaption) {
 TEST_F(ToolkitTest, ProgramFolderIsTheExecutablesFolder) {
   EXPECT_EQ(ExecutableFolder(), Toolkit().ProgramFolder());
   EXPECT_NE(u'\\', Toolkit().ProgramFolder().back());
-}
-
-TEST_F(ToolkitTest, TwipsBecomePixelsAtTheScreensResolution) {
-  const HDC screen = ::GetDC(nullptr);
-  const int dotsPerInch = ::GetDeviceCaps(screen, LOGPIXELSX);
-  ::ReleaseDC(nullptr, screen);
-  EXPECT_DOUBLE_EQ(9120.0 * dotsPerInch / 1440, Toolkit().TwipsToPixelsX(9120));
-  EXPECT_DOUBLE_EQ(0.5 * dotsPerInch / 96, Toolkit().TwipsToPixelsX(7.5));
 }
 
 // A name of this test run's own, so that no running copy of the program answers.

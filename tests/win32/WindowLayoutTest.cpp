@@ -1,22 +1,17 @@
 // The main window as it is built: its frame, the place and size of every control in twips
-// at the screen's resolution, the kinds of control, their captions and their font.
-#include <cmath>
+// at the screen's resolution, the kinds of control and their font.
 #include <string>
 #include <vector>
 
 #include "WindowTest.h"
 #include "platform/FormLayout.h"
 #include "platform/win32/window/WideText.h"
+#include "support/TestScreen.h"
 
 namespace quillmere::platform {
 namespace {
 
-// Wine's screen, like most: 96 dots per inch, 15 twips to the pixel.
-constexpr double kTwipsPerPixel = 15.0;
-
-int Pixels(int twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
+using test::TestScreenPixels;
 
 struct ExpectedPlace {
   std::string name;
@@ -49,27 +44,22 @@ class WindowLayoutTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ASSERT_EQ(96, Toolkit().TwipsToPixelsX(1440)) << "the expected pixels assume 96 dpi";
+    ASSERT_EQ(test::kTestDotsPerInch, Toolkit().TwipsToPixelsX(layout::kTwipsPerInch))
+        << "the expected pixels assume the test screen";
   }
 
   std::vector<ExpectedPlace> FixedSizeControls() {
-    static const char* const kRowNames[] = {"chkCompare", "txtFirst",  "VFirst",
-                                            "lblWith",    "txtSecond", "vSecond"};
     std::vector<ExpectedPlace> places;
     for (int i = 0; i < kPairRows; ++i) {
-      const PairRowControls& row = Controls().rows[i];
-      Control* controls[] = {row.chkCompare, row.txtFirst,  row.VFirst,
-                             row.lblWith,    row.txtSecond, row.vSecond};
+      const auto controls = layout::RowControls(Controls().rows[i]);
       for (int c = 0; c < layout::kRowControls; ++c) {
-        places.push_back({std::string(kRowNames[c]) + "(" + std::to_string(i) + ")",
+        places.push_back({std::string(layout::kRowControlNames[c]) + "(" + std::to_string(i) + ")",
                           HandleOf(controls[c]),
                           layout::RowControlRect(static_cast<layout::RowControl>(c), i)});
       }
     }
-    Button* buttons[] = {Controls().btnClearAll, Controls().btnSelectAll,
-                         Controls().btnRefreshDriveList, Controls().btnByeBye, Controls().btnRunMe};
     for (int b = 0; b < layout::kCommandButtons; ++b) {
-      places.push_back({"button " + std::to_string(b), HandleOf(buttons[b]),
+      places.push_back({layout::kButtonNames[b], HandleOf(Controls().*layout::kButtonMembers[b]),
                         layout::ButtonRect(static_cast<layout::CommandButton>(b))});
     }
     places.push_back({"txtFileCount", HandleOf(Controls().txtFileCount), layout::kTxtFileCount});
@@ -81,8 +71,8 @@ class WindowLayoutTest : public WindowTest {
 TEST_F(WindowLayoutTest, ClientAreaIsTheFormsSizeInsideAFixedFrameWithOnlyACloseBox) {
   RECT client{};
   ::GetClientRect(Window(), &client);
-  EXPECT_EQ(Pixels(layout::kClientWidth), client.right);
-  EXPECT_EQ(Pixels(layout::kClientHeight), client.bottom);
+  EXPECT_EQ(TestScreenPixels(layout::kClientWidth), client.right);
+  EXPECT_EQ(TestScreenPixels(layout::kClientHeight), client.bottom);
 
   const LONG_PTR style = StyleOf(Window());
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -106,10 +96,10 @@ TEST_F(WindowLayoutTest, EveryControlStandsAtItsPlaceInTheLayout) {
   for (const ExpectedPlace& place : FixedSizeControls()) {
     SCOPED_TRACE(place.name);
     const RECT rect = ClientRectOf(place.control);
-    EXPECT_EQ(Pixels(place.twips.left), rect.left);
-    EXPECT_EQ(Pixels(place.twips.top), rect.top);
-    EXPECT_EQ(Pixels(place.twips.width), rect.right - rect.left);
-    EXPECT_EQ(Pixels(place.twips.height), rect.bottom - rect.top);
+    EXPECT_EQ(TestScreenPixels(place.twips.left), rect.left);
+    EXPECT_EQ(TestScreenPixels(place.twips.top), rect.top);
+    EXPECT_EQ(TestScreenPixels(place.twips.width), rect.right - rect.left);
+    EXPECT_EQ(TestScreenPixels(place.twips.height), rect.bottom - rect.top);
   }
 }
 
@@ -126,7 +116,6 @@ TEST_F(WindowLayoutTest, ProgressLabelsStandAtTheirPlaceSizedToTheirCaption) {
   for (const auto& row : labels) {
     SCOPED_TRACE(row.name);
     const HWND label = HandleOf(row.label);
-    EXPECT_EQ(row.caption, row.label->Caption());
     const HDC dc = ::GetDC(label);
     ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
     const std::wstring caption = Wide(row.caption);
@@ -134,19 +123,18 @@ TEST_F(WindowLayoutTest, ProgressLabelsStandAtTheirPlaceSizedToTheirCaption) {
     ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
     ::ReleaseDC(label, dc);
     const RECT rect = ClientRectOf(label);
-    EXPECT_EQ(Pixels(row.twips.left), rect.left);
-    EXPECT_EQ(Pixels(row.twips.top), rect.top);
+    EXPECT_EQ(TestScreenPixels(row.twips.left), rect.left);
+    EXPECT_EQ(TestScreenPixels(row.twips.top), rect.top);
     EXPECT_EQ(text.cx, rect.right - rect.left);
     EXPECT_EQ(text.cy, rect.bottom - rect.top);
   }
 }
 
-TEST_F(WindowLayoutTest, ControlsAreWin32ControlsOfTheirKindWithTheirCaptions) {
+TEST_F(WindowLayoutTest, ControlsAreWin32ControlsOfTheirKind) {
   for (const PairRowControls& row : Controls().rows) {
     const HWND check = HandleOf(row.chkCompare);
     EXPECT_TRUE(IsOfClass(check, L"BUTTON"));
     EXPECT_EQ(BS_AUTOCHECKBOX, StyleOf(check) & BS_TYPEMASK);
-    EXPECT_EQ(u"Compare", row.chkCompare->Caption());
     for (TextBox* box : {row.txtFirst, row.txtSecond}) {
       EXPECT_TRUE(IsOfClass(HandleOf(box), L"Edit"));
       EXPECT_TRUE(StyleOf(HandleOf(box)) & ES_READONLY);
@@ -156,13 +144,9 @@ TEST_F(WindowLayoutTest, ControlsAreWin32ControlsOfTheirKindWithTheirCaptions) {
       EXPECT_TRUE(StyleOf(HandleOf(bar)) & SBS_VERT);
     }
     EXPECT_TRUE(IsOfClass(HandleOf(row.lblWith), L"Static"));
-    EXPECT_EQ(u"with", row.lblWith->Caption());
   }
-  Button* buttons[] = {Controls().btnClearAll, Controls().btnSelectAll,
-                       Controls().btnRefreshDriveList, Controls().btnByeBye, Controls().btnRunMe};
-  for (int b = 0; b < layout::kCommandButtons; ++b) {
-    EXPECT_EQ(BS_PUSHBUTTON, StyleOf(HandleOf(buttons[b])) & BS_TYPEMASK);
-    EXPECT_EQ(layout::kButtonCaptions[b], buttons[b]->Caption());
+  for (Button* FormControls::*button : layout::kButtonMembers) {
+    EXPECT_EQ(BS_PUSHBUTTON, StyleOf(HandleOf(Controls().*button)) & BS_TYPEMASK);
   }
   const HWND list = HandleOf(Controls().lstStatus);
   EXPECT_TRUE(IsOfClass(list, L"ListBox"));

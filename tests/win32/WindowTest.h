@@ -1,5 +1,6 @@
 // The fixture of the toolkit's tests: a Win32 toolkit with its main window, a recording form,
-// and the handles behind the toolkit's controls.
+// and the handles behind the toolkit's controls; and what a test does with the window's
+// messages.
 #pragma once
 
 #include <windows.h>
@@ -9,11 +10,37 @@
 #include <functional>
 #include <memory>
 
-#include "RecordingForm.h"
 #include "platform/win32/window/ChildControl.h"
 #include "platform/win32/window/Win32Toolkit.h"
+#include "support/RecordingForm.h"
 
 namespace quillmere::platform {
+
+inline HWND HandleOf(Control* control) {
+  return dynamic_cast<ChildControl&>(*control).Handle();
+}
+
+// Removes what is left in this thread's queue (the WM_QUIT of a window gone among it), so that
+// the next window starts with an empty queue.
+inline void DiscardWaitingMessages() {
+  MSG message{};
+  bool discarded = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+  while (discarded) discarded = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+}
+
+// Lets the window handle what was posted or sent to it, through the toolkit's yield, until
+// done.
+inline void YieldUntil(Toolkit& toolkit, const std::function<bool()>& done) {
+  while (!done()) {
+    toolkit.DoEvents();
+    ::Sleep(1);
+  }
+}
+
+inline bool QueueEmpty() {
+  MSG message{};
+  return !::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+}
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -21,20 +48,15 @@ class WindowTest : public ::testing::Test {
 
   void SetUp() override { ASSERT_TRUE(toolkit_->Created()); }
 
-  // The window goes, and so do the messages it left behind (its WM_QUIT among them), so the
-  // next test starts with an empty queue.
+  // The window goes, and so do the messages it left behind.
   void TearDown() override {
     toolkit_.reset();
-    MSG message{};
-    bool discarded = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
-    while (discarded) discarded = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+    DiscardWaitingMessages();
   }
 
   Win32Toolkit& Toolkit() { return *toolkit_; }
   FormControls& Controls() { return toolkit_->Controls(); }
   HWND Window() const { return toolkit_->WindowHandle(); }
-
-  static HWND HandleOf(Control* control) { return dynamic_cast<ChildControl&>(*control).Handle(); }
 
   // Load, then the window shown and active.
   void Start() {
@@ -42,22 +64,11 @@ class WindowTest : public ::testing::Test {
     ASSERT_EQ(Window(), ::GetActiveWindow());
   }
 
-  // Lets the window handle what was posted to it, through the toolkit's yield, until done.
-  void YieldUntil(const std::function<bool()>& done) {
-    while (!done()) {
-      toolkit_->DoEvents();
-      ::Sleep(1);
-    }
-  }
+  void YieldUntil(const std::function<bool()>& done) { platform::YieldUntil(*toolkit_, done); }
+  void YieldUntilQueueEmpty() { YieldUntil(QueueEmpty); }
 
-  void YieldUntilQueueEmpty() {
-    YieldUntil([] {
-      MSG message{};
-      return !::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    });
-  }
-
-  RecordingForm form_;
+  test::Events events_;
+  test::RecordingForm form_{events_};
 
  private:
   std::unique_ptr<Win32Toolkit> toolkit_;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/FormLayout.h"
 #include "platform/Toolkit.h"
+#include "platform/common/KeptScrollBar.h"
 
 namespace quillmere::platform {
 
@@ -42,7 +44,7 @@ class HeadlessCheckBox : public HeadlessControl<CheckBox> {
 
  private:
   bool checked_ = false;
-  std::u16string caption_ = u"Compare";  // the design-time caption
+  std::u16string caption_ = layout::kCompareCaption;  // the design-time caption
 };
 
 class HeadlessTextBox : public HeadlessControl<TextBox> {
@@ -77,34 +79,22 @@ class HeadlessButton : public HeadlessControl<Button> {
   std::u16string caption_;
 };
 
-class HeadlessScrollBar : public HeadlessControl<ScrollBar> {
- public:
-  int Value() const override { return value_; }
-  void SetValue(int value) override;
-  int Min() const override { return min_; }
-  int Max() const override { return max_; }
-  void SetRange(int min, int max) override;
-
- private:
-  int value_ = 0;
-  int min_ = 0;
-  int max_ = 0;
-};
+class HeadlessScrollBar : public HeadlessControl<KeptScrollBar> {};
 
 class HeadlessListBox : public HeadlessControl<ListBox> {
  public:
   void AddItem(std::u16string_view text) override;
   int Count() const override { return static_cast<int>(items_.size()); }
-  void SetTopIndex(int index) override { topIndex_ = index; }
-  int WidthTwips() const override { return kWidthTwips; }
+  void SetTopIndex(int index) override;
+  int WidthTwips() const override { return layout::kLstStatus.width; }
   void SetHorizontalExtent(int pixels) override { horizontalExtent_ = pixels; }
 
   const std::vector<std::u16string>& Items() const { return items_; }
+  // The last index brought to the top; -1 for none.
   int TopIndex() const { return topIndex_; }
   int HorizontalExtent() const { return horizontalExtent_; }
 
  private:
-  static constexpr int kWidthTwips = 9120;  // the status list's width in the window
   std::vector<std::u16string> items_;
   int topIndex_ = -1;
   int horizontalExtent_ = 0;
@@ -122,8 +112,11 @@ class HeadlessToolkit : public Toolkit {
   void Unload() override { unloaded_ = true; }
   std::u16string ProgramFolder() const override { return programFolder_; }
   bool PreviousInstanceRunning() override { return previousInstance_; }
-  // 15 twips to the pixel: a screen of 96 dots per inch.
-  double TwipsToPixelsX(double twips) const override { return twips / 15.0; }
+  // A screen of kDotsPerInch: 15 twips to the pixel.
+  static constexpr int kDotsPerInch = 96;
+  double TwipsToPixelsX(double twips) const override {
+    return twips * kDotsPerInch / layout::kTwipsPerInch;
+  }
 
   std::function<void(std::u16string_view prompt, MessageIcon icon, std::u16string_view title)>
       OnMessage;
@@ -151,13 +144,13 @@ class HeadlessToolkit : public Toolkit {
   std::array<HeadlessLabel, kPairRows> lblWith_;
   std::array<HeadlessTextBox, kPairRows> txtSecond_;
   std::array<HeadlessScrollBar, kPairRows> vSecond_;
-  HeadlessButton btnClearAll_, btnSelectAll_, btnRefreshDriveList_, btnByeBye_, btnRunMe_;
+  std::array<HeadlessButton, layout::kCommandButtons> buttons_;
   HeadlessLabel lblProgress_, lblFileCount_;
   HeadlessTextBox txtFileCount_;
   HeadlessListBox lstStatus_;
   FormControls controls_;
 
-  std::u16string title_ = u" ";
+  std::u16string title_ = layout::kDesignCaption;
   std::u16string programFolder_;
   bool previousInstance_ = false;
   bool unloaded_ = false;

@@ -12,11 +12,6 @@ namespace quillmere::platform {
 
 namespace {
 
-constexpr std::array<const char*, layout::kRowControls> kRowControlNames = {
-    "chkCompare", "txtFirst", "VFirst", "lblWith", "txtSecond", "vSecond"};
-constexpr std::array<const char*, layout::kCommandButtons> kButtonNames = {
-    "btnClearAll", "btnSelectAll", "btnRefreshDriveList", "btnByeBye", "btnRunMe"};
-
 // The controls were laid out for an 8-point font; a larger one would not fit their heights.
 constexpr int kFontPointSize = 8;
 
@@ -66,7 +61,7 @@ void MainWindow::PlaceRow(int row) {
   rows_[row] = std::make_unique<QtPairRow>(*this);
   const auto widgets = rows_[row]->Widgets();
   for (int c = 0; c < layout::kRowControls; ++c) {
-    widgets[c]->setObjectName(QStringLiteral("%1(%2)").arg(kRowControlNames[c]).arg(row));
+    widgets[c]->setObjectName(QStringLiteral("%1(%2)").arg(layout::kRowControlNames[c]).arg(row));
     widgets[c]->setGeometry(
         scale_.Rect(layout::RowControlRect(static_cast<layout::RowControl>(c), row)));
   }
@@ -77,7 +72,7 @@ void MainWindow::PlaceButtons() {
     buttons_[b] = std::make_unique<QtButton>(*this);
     buttons_[b]->SetCaption(layout::kButtonCaptions[b]);
     QPushButton& widget = buttons_[b]->Widget();
-    widget.setObjectName(kButtonNames[b]);
+    widget.setObjectName(layout::kButtonNames[b]);
     widget.setGeometry(scale_.Rect(layout::ButtonRect(static_cast<layout::CommandButton>(b))));
   }
 }
@@ -100,11 +95,9 @@ void MainWindow::PlaceProgressAndStatus() {
 
 void MainWindow::CollectControls() {
   for (int row = 0; row < kPairRows; ++row) controls_.rows[row] = rows_[row]->Controls();
-  controls_.btnClearAll = buttons_[layout::kBtnClearAll].get();
-  controls_.btnSelectAll = buttons_[layout::kBtnSelectAll].get();
-  controls_.btnRefreshDriveList = buttons_[layout::kBtnRefreshDriveList].get();
-  controls_.btnByeBye = buttons_[layout::kBtnByeBye].get();
-  controls_.btnRunMe = buttons_[layout::kBtnRunMe].get();
+  for (int b = 0; b < layout::kCommandButtons; ++b) {
+    controls_.*layout::kButtonMembers[b] = buttons_[b].get();
+  }
   controls_.lblProgress = &lblProgress_;
   controls_.lblFileCount = &lblFileCount_;
   controls_.txtFileCount = &txtFileCount_;

@@ -79,9 +79,8 @@ class QtButton : public QtControl<Button, QPushButton> {
   void SetCaption(std::u16string_view caption);
 };
 
-// Vertical; the value is an index: the down arrow adds one, as in a Windows scroll bar.
-// Change is raised whenever the value changes: by the user, by SetValue, or by SetRange when
-// the new range no longer holds the value.
+// A vertical QScrollBar keeps the ScrollBar contract itself: it bounds its value to its range
+// and signals every change, whoever made it.
 class QtScrollBar : public QtControl<ScrollBar, QScrollBar> {
  public:
   explicit QtScrollBar(QWidget& window);

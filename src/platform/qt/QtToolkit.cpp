@@ -5,26 +5,20 @@
 #include <QMessageBox>
 #include <QSessionManager>
 
+#include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/qt/QtText.h"
 
 namespace quillmere::platform {
 
-namespace {
-
-// Often enough for the window to feel live, seldom enough to cost nothing per file.
-constexpr qint64 kYieldIntervalMs = 15;
-
-}  // namespace
-
-QtToolkit::QtToolkit() {
+QtToolkit::QtToolkit() : throttle_(SystemClock()) {
   window_.OnQueryClose = [this](bool fromWindowSystem) {
     return KeepOpenOnClose(fromWindowSystem);
   };
 }
 
 void QtToolkit::Attach(FormEvents& form) {
-  form_ = &form;
+  lifecycle_.Attach(form);
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
                    [this](QSessionManager& session) {
                      if (!EndSession()) session.cancel();
@@ -33,15 +27,19 @@ void QtToolkit::Attach(FormEvents& form) {
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window_, [this] { EndSession(); });
 }
 
-void QtToolkit::Show() {
+void QtToolkit::ShowWindow() {
   window_.ShowCentred();
   window_.activateWindow();
   QMetaObject::invokeMethod(
-      &window_,
-      [this] {
-        if (form_ != nullptr && !unloaded_) form_->Activate();
-      },
-      Qt::QueuedConnection);
+      &window_, [this] { lifecycle_.Activated(); }, Qt::QueuedConnection);
+}
+
+void QtToolkit::HideWindow() {
+  window_.close();
+}
+
+void QtToolkit::EndEventLoop() {
+  QCoreApplication::exit(0);
 }
 
 void QtToolkit::SetTitle(std::u16string_view title) {
@@ -58,51 +56,19 @@ void QtToolkit::ShowMessage(std::u16string_view prompt, MessageIcon icon,
 }
 
 void QtToolkit::DoEvents() {
-  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kYieldIntervalMs) return;
-  QCoreApplication::processEvents();
-  sinceEvents_.start();
+  if (throttle_.Due()) QCoreApplication::processEvents();
 }
 
 void QtToolkit::Unload() {
-  if (unloaded_ || Refused(UnloadReason::Program)) return;
-  CloseWindow();
+  lifecycle_.Unload(UnloadReason::Program);
 }
 
 bool QtToolkit::EndSession() {
-  if (unloaded_) return true;
-  if (Refused(UnloadReason::SessionEnding)) return false;
-  CloseWindow();
-  return true;
+  return lifecycle_.Unload(UnloadReason::SessionEnding);
 }
 
-// Only the window system's close is the user's own close box; a close from code, Qt's own
-// when the application quits included, goes ahead unless the form refuses it too.
 bool QtToolkit::KeepOpenOnClose(bool fromWindowSystem) {
-  if (unloaded_) return false;
-  if (Refused(fromWindowSystem ? UnloadReason::CloseBox : UnloadReason::Program)) return true;
-  Unloading();
-  return false;
-}
-
-bool QtToolkit::Refused(UnloadReason reason) {
-  return form_ != nullptr && form_->QueryUnload(reason);
-}
-
-void QtToolkit::Unloading() {
-  unloaded_ = true;
-  QCoreApplication::exit(0);
-  Terminate();
-}
-
-void QtToolkit::Terminate() {
-  if (terminated_ || form_ == nullptr) return;
-  terminated_ = true;
-  form_->Terminate();
-}
-
-void QtToolkit::CloseWindow() {
-  Unloading();
-  window_.close();  // accepted at once: the window has unloaded
+  return !lifecycle_.Unload(fromWindowSystem ? UnloadReason::CloseBox : UnloadReason::Program);
 }
 
 std::u16string QtToolkit::ProgramFolder() const {

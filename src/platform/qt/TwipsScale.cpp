@@ -1,4 +1,4 @@
-// Twips to pixels: pixels = twips x dots per inch / 1440, to the nearest pixel.
+// Twips to pixels: pixels = twips x dots per inch / twips per inch, to the nearest pixel.
 #include "platform/qt/TwipsScale.h"
 
 #include <QGuiApplication>
@@ -9,8 +9,6 @@
 namespace quillmere::platform {
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440;
 
 int Nearest(double pixels) {
   return static_cast<int>(std::lround(pixels));
@@ -27,7 +25,7 @@ TwipsScale TwipsScale::OfPrimaryScreen() {
 }
 
 double TwipsScale::X(double twips) const {
-  return twips * dotsPerInchX_ / kTwipsPerInch;
+  return twips * dotsPerInchX_ / layout::kTwipsPerInch;
 }
 
 int TwipsScale::PixelsX(int twips) const {
@@ -35,7 +33,7 @@ int TwipsScale::PixelsX(int twips) const {
 }
 
 int TwipsScale::PixelsY(int twips) const {
-  return Nearest(twips * dotsPerInchY_ / kTwipsPerInch);
+  return Nearest(twips * dotsPerInchY_ / layout::kTwipsPerInch);
 }
 
 QPoint TwipsScale::Point(const layout::TwipsRect& place) const {

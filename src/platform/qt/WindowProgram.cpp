@@ -16,12 +16,8 @@ int RunWindowProgram(int argc, char** argv, const FormFactory& createForm) {
   QtToolkit toolkit;
   const std::unique_ptr<FormEvents> form = createForm(toolkit);
   toolkit.Attach(*form);
-  int exitCode = 0;
-  if (form->Load() && !toolkit.Unloaded()) {
-    toolkit.Show();
-    exitCode = QApplication::exec();
-  }
-  toolkit.Terminate();
+  const int exitCode = toolkit.Lifecycle().Start() ? QApplication::exec() : 0;
+  toolkit.Lifecycle().Ended();
   return exitCode;
 }
 

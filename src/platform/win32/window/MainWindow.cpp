@@ -58,34 +58,22 @@ bool MainWindow::Create() {
   return handle_ != nullptr && controls_.Create(handle_, font_.Handle(), dpi_);
 }
 
-void MainWindow::Show() {
+void MainWindow::ShowWindow() {
   ::ShowWindow(handle_, SW_SHOWDEFAULT);
   ::UpdateWindow(handle_);
 }
 
-void MainWindow::Unload(UnloadReason reason) {
-  if (unloadPending_) return;
-  if (events_ != nullptr && events_->QueryUnload(reason)) return;
-  Terminate();
-  GoWhenIdle();
+void MainWindow::HideWindow() {
+  ::ShowWindow(handle_, SW_HIDE);
 }
 
-void MainWindow::GoWhenIdle() {
-  unloadPending_ = true;
-  ::ShowWindow(handle_, SW_HIDE);
-  // Wakes the message loop, which goes on waiting after a message sent by another thread or
-  // by the system.
+// The loop goes on waiting after a message sent by another thread or by the system.
+void MainWindow::EndEventLoop() {
   ::PostMessageW(handle_, WM_NULL, 0, 0);
 }
 
 void MainWindow::Destroy() {
   ::DestroyWindow(handle_);
-}
-
-void MainWindow::Terminate() {
-  if (terminated_ || events_ == nullptr) return;
-  terminated_ = true;
-  events_->Terminate();
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -116,13 +104,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:  // the close box, Alt+F4, Close on the system menu
       if ((wParam & kSystemCommandMask) != SC_CLOSE) break;
-      Unload(UnloadReason::CloseBox);
+      lifecycle_.Unload(UnloadReason::CloseBox);
       return 0;
     case WM_CLOSE:  // without SC_CLOSE first: asked from outside, as the task manager does
-      Unload(UnloadReason::TaskManager);
+      lifecycle_.Unload(UnloadReason::TaskManager);
       return 0;
     case WM_QUERYENDSESSION:
-      return OnQueryEndSession();
+      return lifecycle_.MayUnload(UnloadReason::SessionEnding);
     case WM_ENDSESSION:
       OnEndSession(wParam != FALSE);
       return 0;
@@ -139,9 +127,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Activate is raised at the first activation only: in a program of one window, coming back
-// from another program or from a message box is no new activation. Each activation gives
-// the focus back to the control that had it.
+// Each activation gives the focus back to the control that had it. Only the first raises
+// Activate: in a program of one window, coming back from another program or from a message
+// box is no new activation.
 void MainWindow::OnActivate(WPARAM wParam) {
   if (LOWORD(wParam) == WA_INACTIVE) {
     const HWND focus = ::GetFocus();
@@ -154,22 +142,13 @@ void MainWindow::OnActivate(WPARAM wParam) {
     focus = ::GetNextDlgTabItem(handle_, nullptr, FALSE);
   }
   ::SetFocus(focus != nullptr ? focus : handle_);
-  if (!activated_ && events_ != nullptr) {
-    activated_ = true;
-    events_->Activate();
-  }
-}
-
-bool MainWindow::OnQueryEndSession() {
-  return events_ == nullptr || !events_->QueryUnload(UnloadReason::SessionEnding);
+  lifecycle_.Activated();
 }
 
 // After a yes to WM_QUERYENDSESSION: the process may end as soon as this returns, so the
 // form hears of it now, even within a yield of a run.
 void MainWindow::OnEndSession(bool ending) {
-  if (!ending) return;
-  Terminate();
-  GoWhenIdle();
+  if (ending) lifecycle_.UnloadWithoutAsking();
 }
 
 LRESULT MainWindow::DefaultButton() const {

@@ -1,17 +1,18 @@
 // The main window: a fixed-size top-level window with the form's controls. Its window
 // procedure finds the object stored at WM_NCCREATE and hands every message to HandleMessage,
-// which passes control notifications to the control that sent them and turns activation and
-// closing into the form's events.
+// which passes control notifications to the control that sent them and tells the window's
+// lifecycle of activation and closing.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/common/WindowLifecycle.h"
 #include "platform/win32/window/MainWindowControls.h"
 #include "platform/win32/window/Screen.h"
 
 namespace quillmere::platform {
 
-class MainWindow {
+class MainWindow : private LifecycleWindow {
  public:
   MainWindow() = default;
   ~MainWindow();
@@ -25,30 +26,24 @@ class MainWindow {
   Dpi ScreenResolution() const { return dpi_; }
   FormControls& Controls() { return controls_.Controls(); }
 
-  void Attach(FormEvents& events) { events_ = &events; }
-  // Shown as the program was asked to start, in the middle of the screen where Create put
-  // it, and so activated.
-  void Show();
-
-  // The unload of the window for reason: asks QueryUnload, and unless it is cancelled raises
-  // Terminate at once and hides the window; it goes when no handler is left on the stack
-  // (see UnloadPending).
-  void Unload(UnloadReason reason);
-  bool UnloadPending() const { return unloadPending_; }
+  // The form's events. An unloaded window is hidden; it goes when Destroy is called.
+  WindowLifecycle& Lifecycle() { return lifecycle_; }
   // Only where no event handler of the form is running: the program's own message loop.
   void Destroy();
-  // Raises Terminate, the first time only.
-  void Terminate();
 
  private:
   static bool RegisterWindowClass(HINSTANCE instance);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // Hides the window and lets the message loop destroy it.
-  void GoWhenIdle();
+  // Shown as the program was asked to start, in the middle of the screen where Create put
+  // it, and so activated.
+  void ShowWindow() override;
+  void HideWindow() override;
+  // Wakes the message loop, which destroys the unloaded window.
+  void EndEventLoop() override;
+
   void OnActivate(WPARAM wParam);
-  bool OnQueryEndSession();
   void OnEndSession(bool ending);
   // The focused push button, for Enter to press; 0 when the focus is elsewhere.
   LRESULT DefaultButton() const;
@@ -57,11 +52,8 @@ class MainWindow {
   Dpi dpi_;
   HWND handle_ = nullptr;
   MainWindowControls controls_;
-  FormEvents* events_ = nullptr;
+  WindowLifecycle lifecycle_{*this};
   HWND focusBeforeDeactivation_ = nullptr;
-  bool activated_ = false;
-  bool unloadPending_ = false;
-  bool terminated_ = false;
 };
 
 }  // namespace quillmere::platform

@@ -48,15 +48,13 @@ bool MainWindowControls::CreateRow(int row) {
 }
 
 bool MainWindowControls::CreateButtons() {
-  Button** named[] = {&controls_.btnClearAll, &controls_.btnSelectAll,
-                      &controls_.btnRefreshDriveList, &controls_.btnByeBye, &controls_.btnRunMe};
   for (int b = 0; b < layout::kCommandButtons; ++b) {
     const auto button = static_cast<layout::CommandButton>(b);
     if (!buttons_[b].Create(Place(buttons_[b], layout::ButtonRect(button)),
                             layout::kButtonCaptions[b])) {
       return false;
     }
-    *named[b] = &buttons_[b];
+    controls_.*layout::kButtonMembers[b] = &buttons_[b];
   }
   return true;
 }

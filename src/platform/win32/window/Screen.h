@@ -8,8 +8,6 @@
 
 namespace quillmere::platform {
 
-inline constexpr int kTwipsPerInch = 1440;
-
 struct Dpi {
   int x = 96;
   int y = 96;
@@ -19,10 +17,10 @@ struct Dpi {
 Dpi ScreenDpi();
 
 inline int TwipsToPixels(int twips, int dotsPerInch) {
-  return ::MulDiv(twips, dotsPerInch, kTwipsPerInch);
+  return ::MulDiv(twips, dotsPerInch, layout::kTwipsPerInch);
 }
 inline int PixelsToTwips(int pixels, int dotsPerInch) {
-  return ::MulDiv(pixels, kTwipsPerInch, dotsPerInch);
+  return ::MulDiv(pixels, layout::kTwipsPerInch, dotsPerInch);
 }
 
 struct PixelRect {

@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/win32/window/MessagePump.h"
 #include "platform/win32/window/WideText.h"
@@ -13,8 +14,6 @@ namespace {
 
 // In the session's own namespace: each user who is logged on may run a copy.
 constexpr wchar_t kInstanceMutexName[] = L"Local\\OrwendQuillmereRunning";
-// About one tick of the system clock; often enough for the window to feel alive.
-constexpr DWORD kLookIntervalMs = 15;
 
 // Loads comctl32, which the manifest's common controls 6 need before any window is made, and
 // registers the tooltip class.
@@ -27,10 +26,9 @@ void InitialiseCommonControls() {
 
 }  // namespace
 
-Win32Toolkit::Win32Toolkit() : instance_(kInstanceMutexName) {
+Win32Toolkit::Win32Toolkit() : instance_(kInstanceMutexName), throttle_(SystemClock()) {
   InitialiseCommonControls();
   created_ = window_.Create();
-  lastLook_ = ::GetTickCount() - kLookIntervalMs;
 }
 
 void Win32Toolkit::SetTitle(std::u16string_view title) {
@@ -46,14 +44,11 @@ void Win32Toolkit::ShowMessage(std::u16string_view prompt, MessageIcon icon,
 }
 
 void Win32Toolkit::DoEvents() {
-  const DWORD now = ::GetTickCount();
-  if (now - lastLook_ < kLookIntervalMs) return;
-  lastLook_ = now;
-  DispatchWaitingMessages(window_.Handle());
+  if (throttle_.Due()) DispatchWaitingMessages(window_.Handle());
 }
 
 void Win32Toolkit::Unload() {
-  window_.Unload(UnloadReason::Program);
+  window_.Lifecycle().Unload(UnloadReason::Program);
 }
 
 std::u16string Win32Toolkit::ProgramFolder() const {
@@ -65,17 +60,12 @@ bool Win32Toolkit::PreviousInstanceRunning() {
 }
 
 double Win32Toolkit::TwipsToPixelsX(double twips) const {
-  return twips * window_.ScreenResolution().x / kTwipsPerInch;
+  return twips * window_.ScreenResolution().x / layout::kTwipsPerInch;
 }
 
 bool Win32Toolkit::Start(FormEvents& form) {
-  window_.Attach(form);
-  if (!form.Load()) {
-    window_.Terminate();
-    return false;
-  }
-  if (!window_.UnloadPending()) window_.Show();
-  return true;
+  window_.Lifecycle().Attach(form);
+  return window_.Lifecycle().Start();
 }
 
 int Win32Toolkit::RunMessageLoop() {
@@ -84,9 +74,9 @@ int Win32Toolkit::RunMessageLoop() {
     DispatchWithDialogKeys(window_.Handle(), message);
     // No handler of the form is running here, so nothing that still needs the window is on
     // the stack.
-    if (window_.UnloadPending() && window_.Handle() != nullptr) window_.Destroy();
+    if (window_.Lifecycle().Unloaded() && window_.Handle() != nullptr) window_.Destroy();
   }
-  window_.Terminate();
+  window_.Lifecycle().Ended();
   return static_cast<int>(message.wParam);
 }
 

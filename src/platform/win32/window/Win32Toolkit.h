@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/Toolkit.h"
+#include "platform/common/YieldThrottle.h"
 #include "platform/win32/window/MainWindow.h"
 #include "platform/win32/window/SingleInstance.h"
 
@@ -21,8 +22,8 @@ class Win32Toolkit : public Toolkit {
   void SetTitle(std::u16string_view title) override;
   void ShowMessage(std::u16string_view prompt, MessageIcon icon,
                    std::u16string_view title) override;
-  // Cheap enough to call once per file: the queue is looked at only when the tick count has
-  // moved on since the last look.
+  // Cheap enough to call once per file: the queue is looked at only when the throttle lets
+  // it.
   void DoEvents() override;
   // Asks QueryUnload; the window goes once the event being handled has returned.
   void Unload() override;
@@ -31,7 +32,7 @@ class Win32Toolkit : public Toolkit {
   double TwipsToPixelsX(double twips) const override;
 
   // Raises Load and, if the form lets the program go on, shows the window, which raises
-  // Activate. False when Load refused: Terminate has been raised.
+  // Activate. False when the program ends at once: Terminate has been raised.
   bool Start(FormEvents& form);
   // Dispatches the window's messages until it has been unloaded and destroyed, raises
   // Terminate unless the unload already has, and returns the program's exit code.
@@ -41,7 +42,7 @@ class Win32Toolkit : public Toolkit {
   MainWindow window_;
   SingleInstance instance_;
   bool created_ = false;
-  DWORD lastLook_ = 0;
+  YieldThrottle throttle_;
 };
 
 }  // namespace quillmere::platform
