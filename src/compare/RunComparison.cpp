@@ -8,6 +8,7 @@
 #include "compare/ComparePair.h"
 #include "compare/ValidatePair.h"
 #include "output/ErrorReport.h"
+#include "platform/FormLayout.h"
 
 namespace quillmere {
 
@@ -96,7 +97,7 @@ std::optional<PairOutcome> ProcessRow(PairRowControls& row, FormControls& contro
 void RestoreCheckedRows(FormControls& controls) {
   for (PairRowControls& row : controls.rows) {
     if (!row.chkCompare->Checked()) continue;
-    row.chkCompare->SetCaption(u"Compare");
+    row.chkCompare->SetCaption(platform::layout::kCompareCaption);
     row.chkCompare->SetEnabled(true);
     EnableDriveChoice(row, true);
   }
