@@ -118,14 +118,20 @@ constexpr std::u16string_view kSharedPrefixes[] = {
     u"/M\u00FCller/", u"/a\u0308",  u"/\u0E40", u"/\u1100\u1161",  u"/l\u00B7", u"/\U0001F600/x",
     u"/plain/",       u"/e\u0301/", u"\u00DF",  u"/\u0E40\u0E01/", u"/L",       u""};
 
-TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheSortKeys) {
+// Random texts of every kind of piece, each after every shared prefix; and more random texts.
+std::vector<std::u16string> PrefixedTexts(int suffixCount, int plainCount) {
   Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
   pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
-  const std::vector<std::u16string> suffixes = RandomTexts(pieces, 60);
-  std::vector<std::u16string> texts;
+  const std::vector<std::u16string> suffixes = RandomTexts(pieces, suffixCount);
+  std::vector<std::u16string> texts = RandomTexts(pieces, plainCount);
   for (std::u16string_view prefix : kSharedPrefixes) {
     for (const auto& suffix : suffixes) texts.push_back(std::u16string(prefix) + suffix);
   }
+  return texts;
+}
+
+TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheSortKeys) {
+  const std::vector<std::u16string> texts = PrefixedTexts(60, 0);
   for (const char* id : kLocales) {
     SCOPED_TRACE(id);
     const Collation collation{icu::Locale(id)};
@@ -143,13 +149,7 @@ PathPieces Split(std::u16string_view path) {
 }
 
 TEST(AsciiCollationTest, PathsInPiecesCompareExactlyAsTheirWholeTexts) {
-  Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
-  pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
-  const std::vector<std::u16string> suffixes = RandomTexts(pieces, 40);
-  std::vector<std::u16string> texts = RandomTexts(pieces, 200);
-  for (std::u16string_view prefix : kSharedPrefixes) {
-    for (const auto& suffix : suffixes) texts.push_back(std::u16string(prefix) + suffix);
-  }
+  const std::vector<std::u16string> texts = PrefixedTexts(40, 200);
   for (const char* id : kLocales) {
     SCOPED_TRACE(id);
     const Collation collation{icu::Locale(id)};
