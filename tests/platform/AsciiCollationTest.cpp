@@ -72,6 +72,18 @@ int ByKeys(const Collation& collation, std::u16string_view x, std::u16string_vie
   return (order > 0) - (order < 0);
 }
 
+// The same for a collator of rules of its own: its comparison gives its keys' order.
+int KeyOrder(const UCollator* collator, std::u16string_view x, std::u16string_view y) {
+  std::u16string xFolded;
+  std::u16string yFolded;
+  FoldCase(x, xFolded);
+  FoldCase(y, yFolded);
+  const UCollationResult order =
+      ucol_strcoll(collator, xFolded.data(), static_cast<int32_t>(xFolded.size()), yFolded.data(),
+                   static_cast<int32_t>(yFolded.size()));
+  return order == UCOL_LESS ? -1 : order == UCOL_GREATER ? 1 : 0;
+}
+
 // Whether the fast path, where it decides, gives the keys' answer.
 bool AgreesWithKeys(const Collation& collation, std::u16string_view x, std::u16string_view y) {
   const int quick = collation.QuickCompare(x, y);
@@ -202,13 +214,48 @@ struct FastPathCase {
   bool hasFastPath;
 };
 
-TEST(AsciiCollationTest, IsOffWhereAContractionJoinsAsciiLetters) {
-  constexpr FastPathCase kCases[] = {
-      {"en_US", true}, {"de_DE", true}, {"fi_FI", true}, {"da_DK", false}, {"cs_CZ", false}};
-  for (const auto& row : kCases) {
-    SCOPED_TRACE(row.locale);
+TEST(AsciiCollationTest, ContractionsOfAsciiLettersLeaveWhatMeetsThemToTheKeys) {
+  // Danish "aa" sorts as "\u00e5", after "z"; Czech "ch" after "h".
+  struct Row {
+    const char* locale;
+    std::u16string_view x, y;
+    int quick;
+  };
+  const Row rows[] = {
+      {"da_DK", u"baa", u"bz", kUndecided}, {"da_DK", u"ba", u"bz", -1},
+      {"da_DK", u"ab", u"b", -1},           {"cs_CZ", u"xch", u"xi", kUndecided},
+      {"cs_CZ", u"xc", u"xd", -1},          {"cs_CZ", u"hc", u"hd", -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.locale) + " " + Escaped(row.x) + " " + Escaped(row.y));
     const Collation collation{icu::Locale(row.locale)};
-    EXPECT_EQ(collation.AsciiFastPath() != nullptr, row.hasFastPath);
+    ASSERT_NE(collation.AsciiFastPath(), nullptr);
+    EXPECT_EQ(collation.QuickCompare(row.x, row.y), row.quick);
+    EXPECT_TRUE(AgreesWithKeys(collation, row.x, row.y));
+  }
+}
+
+// Contractions that sort before their first letter, after the whole alphabet, or run over
+// three letters: every answer the fast path gives is the keys' own.
+TEST(AsciiCollationTest, ContractionsOfAnyOrderAgreeWithTheKeys) {
+  const std::u16string_view rules[] = {u"&[before 1]c < ch", u"&z < aa", u"&d < dzs",
+                                       u"&[before 1]b < bb < bbb"};
+  const std::vector<std::u16string> texts = RandomTexts(
+      {u"a", u"A", u"b", u"B", u"c", u"C", u"d", u"h", u"s", u"z", u"Z", u"-", u"/"}, 400);
+  for (const std::u16string_view rule : rules) {
+    SCOPED_TRACE(Escaped(rule));
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    const icu::LocalUCollatorPointer collator(
+        ucol_openRules(rule.data(), static_cast<int32_t>(rule.size()), UCOL_DEFAULT, UCOL_SECONDARY,
+                       &parseError, &status));
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    const std::optional<AsciiCollation> fastPath = AsciiCollation::For(collator.getAlias());
+    ASSERT_TRUE(fastPath.has_value());
+    ExpectForAllPairs(texts, [&](std::u16string_view x, std::u16string_view y) {
+      const int quick = fastPath->Compare(x, y);
+      return quick == kUndecided || quick == KeyOrder(collator.getAlias(), x, y);
+    });
   }
 }
 
@@ -222,7 +269,7 @@ TEST(AsciiCollationTest, IsOffWhereRulesGiveAsciiMoreThanOneWeightEach) {
   constexpr RulesCase kCases[] = {
       {"root order", u"", true},
       {"contraction with a combining mark", u"&z < a\u0308", true},
-      {"contraction of two letters", u"&c < ch", false},
+      {"contraction of two letters", u"&c < ch", true},
       {"expansion", u"&ae < q", false},
       {"letters apart by accent only", u"&a << b", false},
       {"ignorable letter", u"&[last tertiary ignorable] = q", false},

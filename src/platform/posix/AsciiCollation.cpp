@@ -55,22 +55,23 @@ bool AttributesAllowTable(const UCollator* collator) {
   return U_SUCCESS(status) && !shifted && !numeric;
 }
 
-bool HasAdjacentPrintablePair(const icu::UnicodeString& text) {
+// Marks every two printable ASCII characters that stand side by side in text.
+void MarkAdjacentPrintablePairs(const icu::UnicodeString& text, AsciiCollation::Pairs& pairs) {
   for (int32_t i = 1; i < text.length(); ++i) {
     if (AsciiCollation::IsPrintable(text[i - 1]) && AsciiCollation::IsPrintable(text[i])) {
-      return true;
+      pairs.set(AsciiCollation::PairIndex(text[i - 1], text[i]));
     }
   }
-  return false;
 }
 
-// Each printable ASCII character must be one collation element of its own wherever it stands
-// among printable ASCII. A contraction of an ASCII character with a non-ASCII one (the root
-// collation's "l" + middle dot) does not matter: the table decides only where the characters
-// up to one past the decision are all printable ASCII.
-// Collects into joiners every character after the first of every contraction (prefix rules
-// included, as contractions of the prefix and the character).
-bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners) {
+// No printable ASCII character may expand into several elements. Collects into joiners every
+// character after the first of every contraction (prefix rules included, as contractions of
+// the prefix and the character), and into joinedPairs every two printable ASCII characters
+// side by side in one (Danish "aa", Czech "ch"): where such a pair meets, only the keys can
+// tell where an element begins. A contraction of an ASCII character with a non-ASCII one (the
+// root collation's "l" + middle dot) is left to the joiners.
+bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners,
+                       AsciiCollation::Pairs& joinedPairs) {
   icu::UnicodeSet contractions;
   icu::UnicodeSet expansions;
   UErrorCode status = U_ZERO_ERROR;
@@ -81,7 +82,7 @@ bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners) {
   icu::UnicodeSetIterator entry(contractions);
   while (entry.next()) {
     const icu::UnicodeString& text = entry.getString();
-    if (HasAdjacentPrintablePair(text)) return false;
+    MarkAdjacentPrintablePairs(text, joinedPairs);
     for (int32_t i = text.moveIndex32(0, 1); i < text.length(); i = text.moveIndex32(i, 1)) {
       joiners.add(text.char32At(i));
     }
@@ -127,12 +128,13 @@ bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ran
 
 std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
   icu::UnicodeSet joiners;
-  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator, joiners)) {
+  Pairs joinedPairs;
+  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator, joiners, joinedPairs)) {
     return std::nullopt;
   }
   const Ranks ranks = RanksOf(collator);
   if (!RanksArePrimary(collator, ranks)) return std::nullopt;
-  return AsciiCollation(collator, ranks, std::move(joiners));
+  return AsciiCollation(collator, ranks, std::move(joiners), joinedPairs);
 }
 
 namespace {
@@ -212,6 +214,9 @@ int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared
   // element, and equal ranks mean equal weights.
   for (std::size_t i = shared; i < common; ++i) {
     if (!IsPrintable(x[i]) || !IsPrintable(y[i])) return CompareElementsFrom(x, y, i);
+    // Past the first difference, a contraction that joins a unit to the one before may weigh
+    // otherwise on the two sides.
+    if (i > shared && (!StartsElementAt(x, i) || !StartsElementAt(y, i))) return kUndecided;
     if (x[i] == y[i]) continue;
     const int difference = Rank(x[i]) - Rank(y[i]);
     if (difference != 0) {
@@ -222,6 +227,7 @@ int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared
   // Equal so far: a rest of printable ASCII carries primary weights and makes its string the
   // greater, while other characters might all be ignorable.
   const Text& longer = x.size() > common ? x : y;
+  if (!StartsElementAt(longer, common)) return kUndecided;
   for (std::size_t i = common; i < longer.size(); ++i) {
     if (!IsPrintable(longer[i])) return kUndecided;
   }
@@ -245,13 +251,13 @@ int AsciiCollation::Compare(const PathPieces& x, const PathPieces& y) const {
     return Compare(x.own.substr(shared - 1 - xFolder), y.own.substr(shared - 1 - yFolder));
   }
   if (shared + 1 < xFolder && shared + 1 < yFolder) {
-    const std::u16string_view xAround = x.folder.substr(shared == 0 ? 0 : shared - 1);
-    const std::u16string_view yAround = y.folder.substr(shared == 0 ? 0 : shared - 1);
-    const std::size_t at = shared == 0 ? 0 : 1;
-    if (std::all_of(xAround.begin(), xAround.begin() + at + 2, IsPrintable) &&
-        std::all_of(yAround.begin(), yAround.begin() + at + 2, IsPrintable)) {
-      const int difference = Rank(xAround[at]) - Rank(yAround[at]);
-      if (difference != 0) return Sign(difference);
+    // They part inside both folders, which also hold the unit after: as in whole texts.
+    const char16_t xUnit = x.folder[shared];
+    const char16_t yUnit = y.folder[shared];
+    if (IsPrintable(xUnit) && IsPrintable(yUnit) && Rank(xUnit) != Rank(yUnit) &&
+        StartsElementAt(x.folder, shared) && StartsElementAt(y.folder, shared) &&
+        StartsElementAt(x.folder, shared + 1) && StartsElementAt(y.folder, shared + 1)) {
+      return Sign(Rank(xUnit) - Rank(yUnit));
     }
   }
   return CompareFrom(x, y, shared);

@@ -6,6 +6,7 @@
 #include <unicode/ucol.h>
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,10 +28,20 @@ class AsciiCollation {
 
   // One rank per printable ASCII character, ordered as the collator orders them.
   using Ranks = std::array<std::uint8_t, kCount>;
+  // A mark for each two printable ASCII characters, the first before the second, letter case
+  // left out as the keys leave it out.
+  using Pairs = std::bitset<kCount * kCount>;
+  static constexpr std::size_t PairIndex(char16_t first, char16_t second) {
+    return (Lower(first) - kFirst) * kCount + (Lower(second) - kFirst);
+  }
+  static constexpr char16_t Lower(char16_t unit) {
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+  }
 
   // The table for collator (which must outlive it), or nothing when the collator treats some
-  // printable ASCII character in a way that one rank per character cannot follow (contractions such
-  // as Danish "aa", expansions, ignorable characters, numeric order, shifted punctuation).
+  // printable ASCII character in a way that one rank per character cannot follow (expansions,
+  // ignorable characters, numeric order, shifted punctuation). Contractions of printable ASCII
+  // (Danish "aa", Czech "ch") leave every comparison that meets them to the keys.
   static std::optional<AsciiCollation> For(const UCollator* collator);
 
   static constexpr bool IsPrintable(char16_t unit) { return unit >= kFirst && unit <= kLast; }
@@ -43,16 +54,20 @@ class AsciiCollation {
   int Compare(const PathPieces& x, const PathPieces& y) const;
 
  private:
-  AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners)
-      : ranks_(ranks), elements_(collator, std::move(joiners)) {}
+  AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners,
+                 const Pairs& joinedPairs)
+      : ranks_(ranks), joinedPairs_(joinedPairs), elements_(collator, std::move(joiners)) {}
   int Rank(char16_t unit) const { return ranks_[unit - kFirst]; }
   // Whether text[i] begins a collation element that nothing before it joins.
   bool StartsElementAt(std::u16string_view text, std::size_t i) const {
-    // No contraction joins two printable ASCII characters (the table is refused otherwise).
-    if (i == 0 || i >= text.size() || (IsPrintable(text[i]) && IsPrintable(text[i - 1]))) {
-      return true;
-    }
+    if (i == 0 || i >= text.size()) return true;
+    if (IsPrintable(text[i]) && IsPrintable(text[i - 1])) return !Joined(text[i - 1], text[i]);
     return elements_.StartsElementAt(text, i);
+  }
+  // Whether some contraction holds first and second, two printable ASCII characters, side by
+  // side.
+  bool Joined(char16_t first, char16_t second) const {
+    return joinedPairs_.test(PairIndex(first, second));
   }
   // Where x and y first differ outside printable ASCII, at i: what came before weighs the same
   // on both sides at the levels the keys hold, so the first primary weights that differ
@@ -62,9 +77,8 @@ class AsciiCollation {
   // Pieces are read as they are where printable ASCII decides; anything else is looked at in
   // the whole texts, put together in scratch.
   bool StartsElementAt(const PathPieces& text, std::size_t i) const {
-    if (i == 0 || i >= text.size() || (IsPrintable(text[i]) && IsPrintable(text[i - 1]))) {
-      return true;
-    }
+    if (i == 0 || i >= text.size()) return true;
+    if (IsPrintable(text[i]) && IsPrintable(text[i - 1])) return !Joined(text[i - 1], text[i]);
     return StartsElementAt(std::u16string_view(Whole(text, xWhole_)), i);
   }
   int CompareElementsFrom(const PathPieces& x, const PathPieces& y, std::size_t i) const;
@@ -74,6 +88,8 @@ class AsciiCollation {
   int CompareFrom(const Text& x, const Text& y, std::size_t shared) const;
 
   Ranks ranks_;
+  // Printable ASCII characters that some contraction holds side by side.
+  Pairs joinedPairs_;
   ElementWeights elements_;
   mutable std::u16string xWhole_;
   mutable std::u16string yWhole_;
