@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/DriveMap.h"
+#include "win32/WideText.h"
 
 namespace quillmere::platform {
 
@@ -16,10 +17,6 @@ constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
 constexpr std::wstring_view kSharePrefix = L"\\\\";
 constexpr std::wstring_view kExtendedSharePrefix = L"\\\\?\\UNC\\";
 constexpr wchar_t kSeparator = L'\\';
-
-std::wstring Wide(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
 
 // folder made absolute, with backslashes and "." and ".." resolved, as Windows would read it
 // in its plain form; as it stands when that fails.
