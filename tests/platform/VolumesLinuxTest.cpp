@@ -185,7 +185,7 @@ TEST_F(VolumesLinuxTest, FolderOnAMemoryFileSystemIsARamDiskNamedByItsType) {
   if (::statfs(memory.c_str(), &info) != 0 || info.f_type != TMPFS_MAGIC) {
     GTEST_SKIP() << "no tmpfs at " << memory;
   }
-  MapDrive(kLetter, memory.u16string());
+  drive_.Map(kLetter, memory.u16string());
   EXPECT_EQ(DriveTypeOf(std::u16string{kLetter, u':'}), kDriveRamDisk);
   EXPECT_EQ(QueryVolumeInformation(std::u16string{kLetter, u':', u'/'}).FileSystemName, u"tmpfs");
   EXPECT_EQ(SavedError(), 0);

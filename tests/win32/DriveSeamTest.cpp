@@ -16,6 +16,7 @@
 #include "compare/VolumeDescription.h"
 #include "output/TextOutput.h"
 #include "platform/FileSystem.h"
+#include "support/CurrentFolderScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -104,15 +105,13 @@ TEST_F(DriveSeamTest, UnmappedLetterCannotBeAccessed) {
 
 TEST_F(DriveSeamTest, ReportHeldWithoutSharingCannotBeCreated) {
   test::TempFolder work;
-  const fs::path start = fs::current_path();
-  fs::current_path(work.Path());
+  const test::CurrentFolderScope inWork(work.Path());
   const platform::FileHandle holder =
       platform::OpenForWriting(u"Attributes-D-E.txt", platform::OpenMode::CreateAlways);
   ASSERT_NE(holder, platform::kNoFile);
   const Stopwatch pair = bench.context.StartStopwatch();
   const PairResult result = ComparePair(u"D", u"E", pair, bench.context);
   platform::CloseFile(holder);
-  fs::current_path(start);
   EXPECT_EQ(result.Outcome, PairOutcome::ReportNotCreated);
   ASSERT_EQ(bench.messages.size(), 1u);
   EXPECT_EQ(bench.messages[0].Prompt, u"Could not create \r\n\r\nAttributes-D-E.txt");
