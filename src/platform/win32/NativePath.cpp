@@ -44,9 +44,7 @@ std::wstring WithExtendedPrefix(const std::wstring& path) {
 }  // namespace
 
 std::wstring NativePath(const std::u16string& path) {
-  std::u16string resolved = path;
-  if (const auto folder = MappedFolder(DriveLetterOf(path))) resolved = *folder + path.substr(2);
-  return Wide(resolved);
+  return Wide(MappedPath(path).value_or(path));
 }
 
 std::wstring ExtendedLengthPath(const std::u16string& path) {
