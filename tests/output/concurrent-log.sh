@@ -30,8 +30,8 @@ for run in $(seq "$runs"); do
   (cd "$scratch/run$run/b" && touch $(seq -f b%g.txt 300))
 done
 
-# Wine sets itself up on its first start, which must not be eight starts at once; without
-# arguments the program stops before it opens the log.
+# One start on its own first: under Wine it starts Wine's server, which the eight starts then
+# share. Without arguments the program stops before it opens the log.
 "$@" "$program" >/dev/null 2>&1
 [ ! -e "$log" ] || fail "the log exists before the runs start"
 
