@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Linux, sanitizer and Windows builds, and runs every
-# test of each: Linux natively, Windows under Wine in a fresh prefix.
+# Installs what is missing, checks that the C++ sources are formatted, builds the Linux,
+# sanitizer (with clang) and Windows builds, and runs every test of each: Linux natively,
+# Windows under Wine in a fresh prefix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-debian.sh
+
+echo "=== clang-format: check"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)
 export QM_WINEPREFIX

@@ -18,6 +18,11 @@ void MapDrive(char16_t letter, std::u16string folder);
 void UnmapAllDrives();
 std::optional<std::u16string> MappedFolder(char16_t letter);
 
+// The path into the folder that path stands for when it begins with a mapped letter: the
+// letter and ":" give way to the folder ("Q:\a" is "D:\q\a" with Q mapped to "D:\q");
+// nullopt when path begins with no mapped letter.
+std::optional<std::u16string> MappedPath(const std::u16string& path);
+
 // The volume recorded when letter was mapped; nullopt when it is not mapped or its volume
 // could not be reached then.
 std::optional<VolumeIdentity> MappedVolume(char16_t letter);

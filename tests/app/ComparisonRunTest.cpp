@@ -5,6 +5,7 @@
 #include "platform/Path.h"
 #include "platform/Utf.h"
 #include "support/Twins.h"
+#include "support/Utf16File.h"
 
 namespace quillmere {
 namespace {
@@ -33,14 +34,9 @@ class ComparisonRun : public test::WindowFixture {
   // The log as text, each line without its timestamp.
   std::vector<std::u16string> LogLines() {
     form.CloseFiles();
-    const std::string bytes = Log();
-    const std::u16string text(reinterpret_cast<const char16_t*>(bytes.data() + 2),
-                              (bytes.size() - 2) / 2);
     std::vector<std::u16string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = text.find(u"\r\n", start);
-      lines.push_back(test::WithoutTimestamp(text.substr(start, end - start)));
-      start = end + 2;
+    for (const std::u16string& line : test::CrLfLines(test::Utf16Text(Log()))) {
+      lines.push_back(test::WithoutTimestamp(line));
     }
     return lines;
   }
@@ -176,7 +172,7 @@ TEST_F(ComparisonRun, DriveGoneBeforeItsTurnIsSkippedAndTheRunGoesOn) {
   bool unplugged = false;
   toolkit.OnDoEvents = [&] {
     if (!unplugged && Row(1).chkCompare->Caption() == u"Processing") {
-      platform::MapDrive(u'P', goneFolder);
+      drives.Map(u'P', goneFolder);
       unplugged = true;
     }
   };

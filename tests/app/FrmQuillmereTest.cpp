@@ -127,7 +127,7 @@ TEST_F(Window, UpdateWithTheSameDrivesKeepsTheRowsAndANewDriveResetsThem) {
   const int max = Row(1).VFirst->Max();
 
   test::TempFolder s;
-  platform::MapDrive(u'S', s.Text());
+  drives.Map(u'S', s.Text());
   Click(toolkit.Controls().btnRefreshDriveList);
   EXPECT_FALSE(Row(1).chkCompare->Checked());
   EXPECT_EQ(Row(1).txtFirst->Text(), u" ");
@@ -140,7 +140,7 @@ TEST_F(Window, RowBeyondAShrunkListShowsTheBlankEntry) {
   Row(0).VFirst->SetValue(max - 1);
   // The list shrinks while the drive mask stays the same: a mapped folder that vanished
   // is no usable drive any more, but its letter is still mapped.
-  platform::MapDrive(u'R', r.Text() + platform::kPathSeparator + u"vanished");
+  drives.Map(u'R', r.Text() + platform::kPathSeparator + u"vanished");
   Click(toolkit.Controls().btnRefreshDriveList);
   ASSERT_EQ(Row(0).VFirst->Max(), max);  // same mask: the rows keep their range
   Row(0).VFirst->SetValue(max);

@@ -27,7 +27,7 @@ class UnmountedDriveRun : public test::WindowFixture {
       ASSERT_EQ(::mount("drive-p", point_.c_str(), "tmpfs", 0, ""), 0) << std::strerror(errno);
       for (const auto& [letter, folder] :
            {std::pair{u'P', &p}, std::pair{u'Q', &q}, std::pair{u'R', &r}}) {
-        platform::MapDrive(letter, folder->Text());
+        drives.Map(letter, folder->Text());
       }
       p.Write("p.txt", "p");
       Start();

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "app/frmQuillmere.h"
-#include "platform/DriveMap.h"
 #include "platform/headless/HeadlessToolkit.h"
+#include "support/CurrentFolderScope.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -19,22 +20,13 @@ namespace quillmere::test {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    start_ = std::filesystem::current_path();
-    std::filesystem::current_path(work.Path());
-    platform::MapDrive(u'P', p.Text());
-    platform::MapDrive(u'Q', q.Text());
-    platform::MapDrive(u'R', r.Text());
     toolkit.SetProgramFolder(program.Text());
     toolkit.OnMessage = [this](std::u16string_view prompt, platform::MessageIcon icon,
                                std::u16string_view title) {
       messages.push_back({std::u16string(prompt), icon, std::u16string(title)});
     };
   }
-  void TearDown() override {
-    form.Terminate();
-    std::filesystem::current_path(start_);
-    platform::UnmapAllDrives();
-  }
+  void TearDown() override { form.Terminate(); }
 
   void Start() {
     ASSERT_TRUE(form.Load());
@@ -63,12 +55,11 @@ class WindowFixture : public ::testing::Test {
   const std::vector<std::u16string>& StatusLines() { return toolkit.StatusList().Items(); }
 
   TempFolder work, program, p, q, r;
+  CurrentFolderScope inWork{work.Path()};
+  DriveScope drives{{u'P', p.Text()}, {u'Q', q.Text()}, {u'R', r.Text()}};
   platform::HeadlessToolkit toolkit;
   frmQuillmere form{toolkit};
   std::vector<ShownMessage> messages;
-
- private:
-  std::filesystem::path start_;
 };
 
 }  // namespace quillmere::test

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalogue/ListFilesRecursive.h"
-#include "platform/DriveMap.h"
 #include "platform/Path.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -20,9 +20,6 @@ class CatalogueFixture : public ::testing::Test {
   CatalogueFixture() = default;
   // The drive's folder in parent, on another file system, say.
   explicit CatalogueFixture(const std::filesystem::path& parent) : drive(parent) {}
-
-  void SetUp() override { platform::MapDrive(u'Q', drive.Text()); }
-  void TearDown() override { platform::UnmapAllDrives(); }
 
   static std::u16string Root() { return std::u16string(u"Q:") + platform::kPathSeparator; }
 
@@ -49,6 +46,7 @@ class CatalogueFixture : public ::testing::Test {
   }
 
   TempFolder drive;
+  DriveScope mapped{u'Q', drive.Text()};
   TestBench bench;
   DriveCatalogue catalogue;
 };

@@ -2,14 +2,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "CatalogueFixture.h"
+#include "support/CurrentFolderScope.h"
 
 namespace quillmere {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kDepth = 3000;
 
@@ -19,26 +16,24 @@ class DeepTreeTest : public test::CatalogueFixture {
  protected:
   void SetUp() override {
     CatalogueFixture::SetUp();
-    const fs::path start = fs::current_path();
-    fs::current_path(drive.Path());
+    const test::CurrentFolderScope inDrive(drive.Path());
     for (int level = 0; level < kDepth; ++level) {
       ASSERT_EQ(::mkdir("d", 0755), 0);
       ASSERT_EQ(::chdir("d"), 0);
     }
     ASSERT_EQ(::close(::creat("bottom.txt", 0644)), 0);
-    fs::current_path(start);
   }
   void TearDown() override {
-    const fs::path start = fs::current_path();
-    fs::current_path(drive.Path());
-    int level = 0;
-    while (::chdir("d") == 0) ++level;
-    ::unlink("bottom.txt");
-    for (; level > 0; --level) {
-      ASSERT_EQ(::chdir(".."), 0);
-      ::rmdir("d");
+    {
+      const test::CurrentFolderScope inDrive(drive.Path());
+      int level = 0;
+      while (::chdir("d") == 0) ++level;
+      ::unlink("bottom.txt");
+      for (; level > 0; --level) {
+        ASSERT_EQ(::chdir(".."), 0);
+        ::rmdir("d");
+      }
     }
-    fs::current_path(start);
     CatalogueFixture::TearDown();
   }
 };

@@ -13,6 +13,7 @@
 
 #include "compare/ComparePair.h"
 #include "output/TextOutput.h"
+#include "support/CurrentFolderScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -31,8 +32,7 @@ class DriveGoneCheck {
   // Compares A with B, in a folder of its own, with takeAway run once, when B's walk yields
   // for "deeper".
   PairResult CompareTakingBAway(const std::function<void()>& takeAway) {
-    const std::filesystem::path start = std::filesystem::current_path();
-    std::filesystem::current_path(work_.Path());
+    const CurrentFolderScope inWork(work_.Path());
     bench.output.SetLog(platform::OpenForWriting(u"log.txt", platform::OpenMode::CreateAlways));
     bool takenAway = false;
     bench.view.OnYield = [&] {
@@ -43,7 +43,6 @@ class DriveGoneCheck {
     const PairResult result =
         ComparePair(u"A", u"B", bench.context.StartStopwatch(), bench.context);
     bench.output.CloseLog();
-    std::filesystem::current_path(start);
     EXPECT_TRUE(takenAway);
     return result;
   }

@@ -8,7 +8,6 @@
 
 #include "DriveGoneCheck.h"
 #include "PairFixture.h"
-#include "platform/DriveMap.h"
 #include "support/ChildProcess.h"
 
 namespace quillmere {
@@ -37,8 +36,8 @@ TEST_F(DriveGoneLinuxTest, MountGoneOrReplacedDuringItsWalkEndsThePairWithTheMed
     const auto outcome = test::InChildProcess(test::EnterOwnMountNamespace, [&] {
       ASSERT_EQ(::mount("drive-b", point.c_str(), "tmpfs", 0, ""), 0) << std::strerror(errno);
       // Mapped anew, as every mount of a namespace of its own is another mount.
-      platform::MapDrive(u'A', a.Text());
-      platform::MapDrive(u'B', b.Text());
+      drives.Map(u'A', a.Text());
+      drives.Map(u'B', b.Text());
       test::DriveGoneCheck check;
       test::DriveGoneCheck::WriteDrives(a.Path(), b.Path());
       check.ExpectEndedByMediaGone(check.CompareTakingBAway(row.takeAway));

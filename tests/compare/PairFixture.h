@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "compare/ComparePair.h"
-#include "platform/DriveMap.h"
+#include "support/CurrentFolderScope.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 #include "support/Twins.h"
@@ -16,17 +17,6 @@ namespace quillmere::test {
 
 class PairFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_ = std::filesystem::current_path();
-    std::filesystem::current_path(work.Path());
-    platform::MapDrive(u'A', a.Text());
-    platform::MapDrive(u'B', b.Text());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(start_);
-    platform::UnmapAllDrives();
-  }
-
   // Twins called name, last written at utc on both drives.
   void WriteTwins(const char* name, std::chrono::sys_seconds utc) {
     MakeTwins(a.Path() / name, b.Path() / name, name);
@@ -40,10 +30,9 @@ class PairFixture : public ::testing::Test {
   }
 
   TempFolder work, a, b;
+  CurrentFolderScope inWork{work.Path()};
+  DriveScope drives{{u'A', a.Text()}, {u'B', b.Text()}};
   TestBench bench;
-
- private:
-  std::filesystem::path start_;
 };
 
 }  // namespace quillmere::test

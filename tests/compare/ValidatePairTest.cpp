@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DriveMap.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -12,13 +12,8 @@ namespace {
 
 class ValidatePairTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::MapDrive(u'P', first.Text());
-    platform::MapDrive(u'Q', second.Text());
-  }
-  void TearDown() override { platform::UnmapAllDrives(); }
-
   test::TempFolder first, second;
+  test::DriveScope drives{{u'P', first.Text()}, {u'Q', second.Text()}};
 };
 
 TEST_F(ValidatePairTest, RefusalsNameTheProblemExactly) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DriveMap.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 
 namespace quillmere {
@@ -41,10 +41,8 @@ TEST(VolumeDescriptionTest, UnqueryableVolumeIsEmptyWithZeroSerial) {
 
 TEST(VolumeDescriptionTest, MappedFolderHasAFileSystemName) {
   test::TempFolder folder;
-  platform::MapDrive(u'P', folder.Text());
-  const VolumeDescription volume = GetVolumeDescription(u"P:");
-  platform::UnmapAllDrives();
-  EXPECT_FALSE(volume.FileSystemName.empty());
+  const test::DriveScope drive(u'P', folder.Text());
+  EXPECT_FALSE(GetVolumeDescription(u"P:").FileSystemName.empty());
 }
 
 }  // namespace

@@ -4,17 +4,10 @@
 # else, and one byte-order mark must open it.
 #   $1   quillmere-compare (or quillmere-compare.exe)
 #   $2.. the command that runs it (the script that runs a Windows executable under Wine)
-set -u
+. "$(dirname "$0")/../support/script-fixture.sh"
 compare=$1
 shift
 runs=8
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-concurrent-log.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-fail() {
-  echo "FAILED: $*" >&2
-  failed=1
-}
 
 # A copy of the program of its own, so that its log does not exist yet.
 mkdir "$scratch/program"
@@ -30,8 +23,8 @@ for run in $(seq "$runs"); do
   (cd "$scratch/run$run/b" && touch $(seq -f b%g.txt 300))
 done
 
-# Wine sets itself up on its first start, which must not be eight starts at once; without
-# arguments the program stops before it opens the log.
+# One start on its own first: under Wine it starts Wine's server, which the eight starts then
+# share. Without arguments the program stops before it opens the log.
 "$@" "$program" >/dev/null 2>&1
 [ ! -e "$log" ] || fail "the log exists before the runs start"
 
@@ -51,10 +44,8 @@ for run in $(seq "$runs"); do
     fail "run $run did not print its own count of files on drive A"
 done
 
-[ "$(head -c 2 "$log" | od -An -tx1 | tr -d ' ')" = fffe ] ||
-  fail "the log does not begin with the byte-order mark"
-tail -c +3 "$log" | iconv -f UTF-16LE -t UTF-8 >"$scratch/log.txt" ||
-  fail "the log is not well-formed UTF-16"
+expect_byte_order_mark "$log" "the log"
+utf16_text "$log" "the log" "$scratch/log.txt"
 marks=$(LC_ALL=C grep -c $'\xEF\xBB\xBF' "$scratch/log.txt")
 [ "$marks" -eq 0 ] || fail "$marks more byte-order marks within the log"
 unended=$(LC_ALL=C grep -cv $'\r$' "$scratch/log.txt")

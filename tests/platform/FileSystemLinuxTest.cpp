@@ -220,7 +220,7 @@ TEST_F(FileSystemLinuxTest, TimesFarFrom1970AreReadExactly) {
   const auto parent = test::FarTimesParent();
   if (!parent) GTEST_SKIP() << "no file system here keeps 64-bit times";
   test::TempFolder far(*parent);
-  MapDrive(kLetter, far.Text());
+  drive_.Map(kLetter, far.Text());
   struct Row {
     const char* name;
     std::int64_t seconds;

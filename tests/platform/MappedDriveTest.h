@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "platform/SystemError.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 
 namespace quillmere::platform {
@@ -18,9 +19,6 @@ namespace quillmere::platform {
 class MappedDriveTest : public ::testing::Test {
  protected:
   static constexpr char16_t kLetter = u'Q';
-
-  void SetUp() override { MapDrive(kLetter, temp_.Text()); }
-  void TearDown() override { MapDrive(kLetter, u""); }
 
   // The pattern that lists folder (a path below the drive's root, "" for the root).
   static std::u16string PatternFor(std::u16string_view folder) {
@@ -30,6 +28,7 @@ class MappedDriveTest : public ::testing::Test {
   }
 
   test::TempFolder temp_;
+  test::DriveScope drive_{kLetter, temp_.Text()};
 };
 
 inline bool IsDotName(const std::u16string& name) {

@@ -1,13 +1,12 @@
 // Linux only: which mounts are drives, the letters they keep while mounted, and the drive
 // mask following this machine's mounts, also as a file system comes and goes.
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <utility>
@@ -189,64 +188,38 @@ TEST_F(SystemDrivesInUseTest, MappedFolderThatIsNoMountLosesItsLetterAndTestsGet
   EXPECT_EQ(LogicalDriveMask(), Bit(spare));
 }
 
-// Exit codes of the child that mounts in a namespace of its own.
-constexpr int kChildPassed = 0;
-constexpr int kChildFailed = 1;
-constexpr int kChildCannotMount = 77;
-
 char16_t LowestLetterNotIn(std::uint32_t mask) {
   char16_t letter = u'A';
   while (letter <= u'Z' && (mask & (std::uint32_t{1} << (letter - u'A'))) != 0) ++letter;
   return letter;
 }
 
-// The child's checks: a file system mounted on folder becomes a drive of its own with the
-// lowest free letter while the others keep theirs; once unmounted, its letter no longer leads
-// to it, and the next reading of the mounts takes the drive away.
-int MountAndUnmountAsAChild(const fs::path& folder) {
-  if (!test::EnterOwnMountNamespace()) return kChildCannotMount;
-  UseSystemDrives();
-  const std::uint32_t before = LogicalDriveMask();
-  const char16_t letter = LowestLetterNotIn(before);
-  if (letter > u'Z' || ::mount("quillmere-test", folder.c_str(), "tmpfs", 0, nullptr) != 0) {
-    return kChildCannotMount;
-  }
-  const std::uint32_t mounted = LogicalDriveMask();
-  const bool added = mounted == (before | std::uint32_t{1} << (letter - u'A')) &&
-                     MappedFolder(letter) == folder.u16string() &&
-                     DriveTypeOf(std::u16string{letter, u':'}) == kDriveRamDisk;
-  if (!added) {
-    std::fprintf(stderr, "mounted: mask %08x before, %08x after\n", before, mounted);
-    return kChildFailed;
-  }
-  if (::umount(folder.c_str()) != 0) {
-    std::perror("umount");
-    return kChildFailed;
-  }
-  if (DiskAccessible(std::u16string{letter, u':', u'/'})) {
-    std::fprintf(stderr, "unmounted: the letter still leads to an accessible drive\n");
-    return kChildFailed;
-  }
-  const std::uint32_t unmounted = LogicalDriveMask();
-  if (unmounted != before || MappedFolder(letter)) {
-    std::fprintf(stderr, "unmounted: mask %08x before, %08x after\n", before, unmounted);
-    return kChildFailed;
-  }
-  return kChildPassed;
-}
-
+// In a child of its own, a file system mounted on folder becomes a drive with the lowest free
+// letter while the others keep theirs; once unmounted, its letter no longer leads to it, and
+// the next reading of the mounts takes the drive away.
 TEST(SystemDrivesMountTest, MountingAFileSystemAddsADriveAndUnmountingItTakesItAway) {
   test::TempFolder temp;
   const fs::path folder = fs::canonical(temp.MakeFolder("mount point"));
-  const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) ::_exit(MountAndUnmountAsAChild(folder));
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kChildCannotMount)
-    GTEST_SKIP() << "cannot mount a file system in a namespace of its own here";
-  EXPECT_EQ(WEXITSTATUS(status), kChildPassed);
+  std::uint32_t before = 0;
+  char16_t letter = 0;
+  const auto mount = [&] {
+    if (!test::EnterOwnMountNamespace()) return false;
+    UseSystemDrives();
+    before = LogicalDriveMask();
+    letter = LowestLetterNotIn(before);
+    return letter <= u'Z' && ::mount("quillmere-test", folder.c_str(), "tmpfs", 0, nullptr) == 0;
+  };
+  const auto outcome = test::InChildProcess(mount, [&] {
+    EXPECT_EQ(LogicalDriveMask(), before | std::uint32_t{1} << (letter - u'A'));
+    EXPECT_EQ(MappedFolder(letter), folder.u16string());
+    EXPECT_EQ(DriveTypeOf(std::u16string{letter, u':'}), kDriveRamDisk);
+    ASSERT_EQ(::umount(folder.c_str()), 0) << std::strerror(errno);
+    EXPECT_FALSE(DiskAccessible(std::u16string{letter, u':', u'/'}));
+    EXPECT_EQ(LogicalDriveMask(), before);
+    EXPECT_FALSE(MappedFolder(letter));
+  });
+  if (!outcome) GTEST_SKIP() << "cannot mount a file system in a namespace of its own here";
+  EXPECT_TRUE(*outcome);
 }
 
 }  // namespace

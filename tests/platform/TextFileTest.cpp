@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/DriveMap.h"
 #include "platform/Path.h"
 #include "platform/SystemError.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
 
 namespace quillmere::platform {
@@ -164,22 +164,8 @@ TEST_F(TextFileTest, OpeningInAMissingFolderFails) {
   EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "missing"));
 }
 
-// Maps a letter to a folder for the life of the object.
-class MappedDrive {
- public:
-  MappedDrive(char16_t letter, std::u16string folder) : letter_(letter) {
-    MapDrive(letter, std::move(folder));
-  }
-  ~MappedDrive() { MapDrive(letter_, u""); }
-  MappedDrive(const MappedDrive&) = delete;
-  MappedDrive& operator=(const MappedDrive&) = delete;
-
- private:
-  char16_t letter_;
-};
-
 TEST_F(TextFileTest, DriveLetterPathLeadsIntoTheMappedFolder) {
-  const MappedDrive drive(u'Q', temp_.Text());
+  const test::DriveScope drive(u'Q', temp_.Text());
   const std::u16string onDrive = Join(u"Q:", u"QuillmereLog.txt");
   OwnedFile file = OpenForWriting(onDrive, OpenMode::OpenAlways);
   ASSERT_TRUE(file.IsOpen());

@@ -106,29 +106,33 @@ TEST(MountTableTest, ThisProcessHasAMountAtTheRoot) {
   EXPECT_NE(MountHolding(*table, "/"), nullptr);
 }
 
+// A text that the function under test reads, and what it must make of it.
+template <typename Expected>
+struct TextRow {
+  std::string_view text;
+  Expected expected;
+};
+
+template <typename Expected, std::size_t N, typename Function>
+void ExpectEachRow(const TextRow<Expected> (&rows)[N], Function function) {
+  for (const TextRow<Expected>& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(function(row.text), row.expected);
+  }
+}
+
 TEST(DriveTypesTest, FileSystemTypeTellsNetworkDiscAndMemoryDrives) {
-  struct Row {
-    std::string_view type;
-    std::optional<DriveType> drive;
-  };
-  constexpr Row kRows[] = {
+  constexpr TextRow<std::optional<DriveType>> kRows[] = {
       {"nfs4", kDriveRemote},   {"cifs", kDriveRemote},   {"fuse.sshfs", kDriveRemote},
       {"9p", kDriveRemote},     {"iso9660", kDriveCdRom}, {"udf", kDriveCdRom},
       {"tmpfs", kDriveRamDisk}, {"ramfs", kDriveRamDisk}, {"ext4", std::nullopt},
       {"vfat", std::nullopt},   {"fuse", std::nullopt},   {"", std::nullopt},
   };
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.type);
-    EXPECT_EQ(DriveTypeOfFileSystem(row.type), row.drive);
-  }
+  ExpectEachRow(kRows, DriveTypeOfFileSystem);
 }
 
 TEST(DiskLinksTest, SerialComesFromTheFormOfTheUuid) {
-  struct Row {
-    std::string_view uuid;
-    std::uint32_t serial;
-  };
-  constexpr Row kRows[] = {
+  constexpr TextRow<std::uint32_t> kRows[] = {
       {"ABCD-1234", 0xABCD1234},
       {"abcd-12ef", 0xABCD12EF},
       {"0123456789ABCDEF", 0x89ABCDEF},
@@ -141,25 +145,15 @@ TEST(DiskLinksTest, SerialComesFromTheFormOfTheUuid) {
       {"0123456789ABCDEF0", 0},
       {"", 0},
   };
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.uuid);
-    EXPECT_EQ(SerialFromUuid(row.uuid), row.serial);
-  }
+  ExpectEachRow(kRows, SerialFromUuid);
 }
 
 TEST(DiskLinksTest, EscapedBytesOfALinkNameAreDecoded) {
-  struct Row {
-    std::string_view name;
-    std::string_view decoded;
-  };
-  constexpr Row kRows[] = {
+  constexpr TextRow<std::string_view> kRows[] = {
       {"My\\x20Disk", "My Disk"}, {"a\\x2fb\\x5cc", "a/b\\c"}, {"plain", "plain"},
       {"cut\\x2", "cut\\x2"},     {"bad\\xZZ", "bad\\xZZ"},    {"", ""},
   };
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(DecodeDiskLinkName(row.name), row.decoded);
-  }
+  ExpectEachRow(kRows, DecodeDiskLinkName);
 }
 
 TEST(DiskLinksTest, NameIsTheOneOfTheLinkThatLeadsToTheDevice) {
@@ -185,7 +179,7 @@ TEST_F(VolumesLinuxTest, FolderOnAMemoryFileSystemIsARamDiskNamedByItsType) {
   if (::statfs(memory.c_str(), &info) != 0 || info.f_type != TMPFS_MAGIC) {
     GTEST_SKIP() << "no tmpfs at " << memory;
   }
-  MapDrive(kLetter, memory.u16string());
+  drive_.Map(kLetter, memory.u16string());
   EXPECT_EQ(DriveTypeOf(std::u16string{kLetter, u':'}), kDriveRamDisk);
   EXPECT_EQ(QueryVolumeInformation(std::u16string{kLetter, u':', u'/'}).FileSystemName, u"tmpfs");
   EXPECT_EQ(SavedError(), 0);

@@ -9,7 +9,9 @@
 #include "catalogue/ListFilesRecursive.h"
 #include "output/TextOutput.h"
 #include "platform/Utf.h"
+#include "support/DriveScope.h"
 #include "support/TestBench.h"
+#include "support/Utf16File.h"
 #include "support/WellFormedText.h"
 
 namespace quillmere {
@@ -19,22 +21,10 @@ namespace fs = std::filesystem;
 
 using HostileNamesTest = test::RunnerFixture;
 
-// The lines of text, split at CR LF only.
-std::vector<std::u16string> Lines(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find(u"\r\n", start);
-    if (end == std::u16string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 // The report's difference lines, sorted.
 std::vector<std::u16string> DifferenceLines(const std::u16string& report) {
   std::vector<std::u16string> found;
-  for (const std::u16string& line : Lines(report)) {
+  for (const std::u16string& line : test::CrLfLines(report)) {
     if (line.rfind(u"(", 0) == 0) found.push_back(line);
   }
   std::sort(found.begin(), found.end());
@@ -54,7 +44,7 @@ TEST_F(HostileNamesTest, EachOutcomeIsOneEscapedLineAndNoNameForgesOne) {
 
   const std::u16string report = ReportText();
   EXPECT_TRUE(test::IsWellFormedUtf16(report));
-  for (const std::u16string& line : Lines(report)) {
+  for (const std::u16string& line : test::CrLfLines(report)) {
     SCOPED_TRACE(platform::ToUtf8(line));
     EXPECT_EQ(line.find_first_of(u"\r\n"), std::u16string::npos);
   }
@@ -85,7 +75,7 @@ TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
   test::TempFolder drive, files;
   const std::u16string doomedName = u"gone\x01\r\n(Not on A) B:";
   const fs::path doomed = drive.MakeFolder(platform::ToUtf8(doomedName));
-  platform::MapDrive(u'Q', drive.Text());
+  const test::DriveScope driveQ(u'Q', drive.Text());
   test::TestBench bench;
   bench.view.OnYield = [&] {
     if (bench.scratch.Record.FileName == doomedName) fs::remove_all(doomed);
@@ -100,7 +90,6 @@ TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
   EXPECT_EQ(ListFilesRecursive(u"Q:/", catalogue, bench.context), WalkOutcome::Walked);
   bench.output.CloseLog();
   bench.output.CloseReport();
-  platform::UnmapAllDrives();
 
   const std::u16string shown = u"Q:/gone<U+0001><U+000D><U+000A>(Not on A) B:/";
   ASSERT_EQ(bench.StatusLines().size(), 2u);

@@ -30,7 +30,6 @@ TEST_F(NameMatchingTest, NamesThatOnlyLookAlikeAreDifferentFiles) {
     EXPECT_EQ(Run({a.Text(), b.Text()}), 1) << err;
     EXPECT_NE(out.find("Files on drive A not on drive B = 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Files on drive B not on drive A = 1\n"), std::string::npos) << out;
-    platform::UnmapAllDrives();
   }
 }
 

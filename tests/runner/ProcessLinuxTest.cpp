@@ -13,9 +13,9 @@
 
 #include "ChildProcess.h"
 #include "ProgramCopy.h"
-#include "Utf16File.h"
 #include "platform/Utf.h"
 #include "support/TempFolder.h"
+#include "support/Utf16File.h"
 
 namespace quillmere {
 namespace {

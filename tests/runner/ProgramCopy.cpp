@@ -1,7 +1,7 @@
 // The private copy of quillmere-compare and its log.
 #include "ProgramCopy.h"
 
-#include "Utf16File.h"
+#include "support/Utf16File.h"
 
 namespace quillmere::test {
 

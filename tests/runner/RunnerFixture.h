@@ -8,24 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Utf16File.h"
-#include "platform/DriveMap.h"
 #include "runner/CompareFolders.h"
+#include "support/CurrentFolderScope.h"
 #include "support/TempFolder.h"
+#include "support/Utf16File.h"
 
 namespace quillmere::test {
 
 class RunnerFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_ = std::filesystem::current_path();
-    std::filesystem::current_path(work.Path());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(start_);
-    platform::UnmapAllDrives();
-  }
-
   int Run(const std::vector<std::u16string>& args) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -41,10 +32,8 @@ class RunnerFixture : public ::testing::Test {
   std::u16string ReportText() const { return Utf16Text(ReadBytes(ReportFile())); }
 
   TempFolder work, first, second;
+  CurrentFolderScope inWork{work.Path()};
   std::string out, err;
-
- private:
-  std::filesystem::path start_;
 };
 
 }  // namespace quillmere::test

@@ -11,10 +11,10 @@
 
 #include "ChildProcess.h"
 #include "ProgramCopy.h"
-#include "Utf16File.h"
 #include "platform/SystemError.h"
 #include "platform/Utf.h"
 #include "support/TempFolder.h"
+#include "support/Utf16File.h"
 
 namespace quillmere {
 namespace {

@@ -22,10 +22,8 @@ status=$?
 # A folder whose name holds the separator cannot be listed: the comparison is incomplete.
 [ "$status" -eq 2 ] || fail "exit code $status, not 2; standard error: $(cat stderr.txt)"
 
-[ "$(head -c 2 Attributes-A-B.txt | od -An -tx1 | tr -d ' ')" = fffe ] ||
-  fail "the report does not begin with the byte-order mark"
-tail -c +3 Attributes-A-B.txt | iconv -f UTF-16LE -t UTF-8 >report.txt ||
-  fail "the report is not well-formed UTF-16"
+expect_byte_order_mark Attributes-A-B.txt "the report"
+utf16_text Attributes-A-B.txt "the report" report.txt
 [ "$(tr -cd '\000' <report.txt | wc -c)" -eq 0 ] || fail "the report holds U+0000"
 iconv -f UTF-8 -t UTF-8 stdout.txt >/dev/null || fail "standard output is not well-formed UTF-8"
 

@@ -22,8 +22,8 @@ cd "$scratch" || exit 1
 LANG=C.UTF-8 "$run" "$compare" a b >stdout.txt 2>stderr.txt
 status=$?
 [ "$status" -eq 1 ] || fail "exit code $status, not 1; standard error: $(cat stderr.txt)"
-tail -c +3 Attributes-A-B.txt | iconv -f UTF-16LE -t UTF-8 | sed 's/\r$//' >report.txt ||
-  fail "the report is not well-formed UTF-16"
+utf16_text Attributes-A-B.txt "the report" report.txt
+sed -i 's/\r$//' report.txt
 
 found=$(grep -a '^(' report.txt)
 [ "$found" = '(Not on B) A:\File.txt' ] || fail "difference lines:"$'\n'"$found"

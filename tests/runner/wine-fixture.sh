@@ -1,13 +1,6 @@
 # Sourced by this folder's tests of the Windows program: the two arguments every such test
-# takes, a scratch folder removed at exit, and fail, which marks the test failed and goes on.
+# takes, and what every test script has (see tests/support/script-fixture.sh).
 #   $1  quillmere-compare.exe
 #   $2  the script that runs one Windows executable under Wine
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../support/script-fixture.sh"
 compare=$1 run=$2
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-wine-test.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-fail() {
-  echo "FAILED: $*" >&2
-  failed=1
-}

@@ -16,6 +16,7 @@
 #include "compare/VolumeDescription.h"
 #include "output/TextOutput.h"
 #include "platform/FileSystem.h"
+#include "support/CurrentFolderScope.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -103,15 +104,13 @@ TEST_F(DriveSeamTest, UnmappedLetterCannotBeAccessed) {
 
 TEST_F(DriveSeamTest, ReportHeldWithoutSharingCannotBeCreated) {
   test::TempFolder work;
-  const fs::path start = fs::current_path();
-  fs::current_path(work.Path());
+  const test::CurrentFolderScope inWork(work.Path());
   platform::OwnedFile holder =
       platform::OpenForWriting(u"Attributes-D-E.txt", platform::OpenMode::CreateAlways);
   ASSERT_TRUE(holder.IsOpen());
   const Stopwatch pair = bench.context.StartStopwatch();
   const PairResult result = ComparePair(u"D", u"E", pair, bench.context);
   holder.Close();
-  fs::current_path(start);
   EXPECT_EQ(result.Outcome, PairOutcome::ReportNotCreated);
   ASSERT_EQ(bench.view.Messages.size(), 1u);
   EXPECT_EQ(bench.view.Messages[0].Prompt, u"Could not create \r\n\r\nAttributes-D-E.txt");

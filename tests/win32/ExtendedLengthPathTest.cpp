@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/DriveMap.h"
+#include "support/DriveScope.h"
 
 namespace quillmere::platform {
 namespace {
@@ -21,12 +21,7 @@ std::wstring CurrentDirectory() {
   return folder;
 }
 
-class ExtendedLengthPathTest : public ::testing::Test {
- protected:
-  void TearDown() override { UnmapAllDrives(); }
-};
-
-TEST_F(ExtendedLengthPathTest, DriveLetterOrMappedFolderBecomesAnAbsoluteExtendedLengthPath) {
+TEST(ExtendedLengthPathTest, DriveLetterOrMappedFolderBecomesAnAbsoluteExtendedLengthPath) {
   const struct {
     const char* name;
     std::u16string folder;  // mapped to Q:, or empty for the drive itself
@@ -48,9 +43,10 @@ TEST_F(ExtendedLengthPathTest, DriveLetterOrMappedFolderBecomesAnAbsoluteExtende
       {"relative folder", u"trees\\one", u"Q:\\*",
        L"\\\\?\\" + CurrentDirectory() + L"\\trees\\one\\*"},
   };
+  test::DriveScope drives;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    MapDrive(u'Q', row.folder);
+    drives.Map(u'Q', row.folder);
     EXPECT_EQ(ExtendedLengthPath(row.path), row.expected);
   }
 }

@@ -14,13 +14,16 @@
 #include <thread>
 #include <vector>
 
+#include "LinePattern.h"
 #include "MessageBoxReader.h"
-#include "TextLines.h"
 #include "app/frmQuillmere.h"
-#include "platform/DriveMap.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/window/ChildControl.h"
 #include "platform/win32/window/Win32Toolkit.h"
+#include "support/CurrentFolderScope.h"
+#include "support/DriveScope.h"
 #include "support/TempFolder.h"
+#include "support/Utf16File.h"
 
 namespace quillmere::platform {
 namespace {
@@ -139,20 +142,11 @@ struct CloseFromOutside {
 class CloseDuringARunTest : public FormOnWin32Test,
                             public ::testing::WithParamInterface<CloseFromOutside> {
  protected:
-  CloseDuringARunTest() : start_(fs::current_path()) {
-    fs::current_path(work_.Path());
+  CloseDuringARunTest() {
     p_.Write("a.txt", "a");
     p_.Write("b.txt", "b");
     q_.Write("a.txt", "a");
     r_.Write("c.txt", "c");
-    MapDrive(u'P', p_.Text());
-    MapDrive(u'Q', q_.Text());
-    MapDrive(u'R', r_.Text());
-  }
-  void TearDown() override {
-    FormOnWin32Test::TearDown();
-    fs::current_path(start_);
-    UnmapAllDrives();
   }
 
   void ChoosePair(int i, const std::wstring& first, const std::wstring& second) {
@@ -165,14 +159,14 @@ class CloseDuringARunTest : public FormOnWin32Test,
     ASSERT_EQ(TextOf(text), letter);
   }
 
-  std::vector<std::wstring> StatusLines() {
+  std::vector<std::u16string> StatusLines() {
     const HWND list = HandleOf(toolkit_->Controls().lstStatus);
-    std::vector<std::wstring> lines;
+    std::vector<std::u16string> lines;
     const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
       std::wstring line(::SendMessageW(list, LB_GETTEXTLEN, i, 0), L'\0');
       ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()));
-      lines.push_back(line);
+      lines.push_back(FromWide(line));
     }
     return lines;
   }
@@ -188,9 +182,8 @@ class CloseDuringARunTest : public FormOnWin32Test,
 
   static constexpr int kMostDriveSteps = 27;
   test::TempFolder work_, p_, q_, r_;
-
- private:
-  fs::path start_;
+  test::CurrentFolderScope inWork_{work_.Path()};
+  test::DriveScope drives_{{u'P', p_.Text()}, {u'Q', q_.Text()}, {u'R', r_.Text()}};
 };
 
 TEST_P(CloseDuringARunTest, StopsTheRunAtThatYieldAndNothingIsWrittenAfterTheFilesClose) {
@@ -205,13 +198,13 @@ TEST_P(CloseDuringARunTest, StopsTheRunAtThatYieldAndNothingIsWrittenAfterTheFil
 
   EXPECT_TRUE(boxes.Prompts().empty());
   const fs::path log = toolkit_->programFolder.Path() / "QuillmereLog.txt";
-  const TextFileLines logged = ReadTextFileLines(log.wstring());
+  const test::Utf16File logged = test::ReadUtf16File(log);
   EXPECT_TRUE(logged.whole);
   for (const auto& [where, lines] :
        {std::pair{"status list", StatusLines()}, std::pair{"log", logged.lines}}) {
     SCOPED_TRACE(where);
     ASSERT_EQ(lines.size(), 2u) << "the pair's header, then the start of drive P's list";
-    EXPECT_TRUE(MatchesLine(lines[1], L"{ts}: Building list of files on drive P."));
+    EXPECT_TRUE(MatchesLine(lines[1], u"{ts}: Building list of files on drive P."));
   }
   EXPECT_TRUE(Closed(log));
   EXPECT_TRUE(Closed(work_.Path() / "Attributes-P-Q.txt"));

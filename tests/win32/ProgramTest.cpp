@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "LinePattern.h"
 #include "MessageBoxReader.h"
 #include "ProgramUnderTest.h"
-#include "TextLines.h"
+#include "platform/win32/WideText.h"
+#include "support/Utf16File.h"
 
 namespace quillmere::platform {
 namespace {
@@ -56,7 +58,7 @@ void WriteDriveFixture() {
 }
 
 // "NTFS drive M(label,1234-ABCD)" from the system's own answer for the drive.
-std::wstring VolumeOf(wchar_t letter) {
+std::u16string VolumeOf(wchar_t letter) {
   const std::wstring root = std::wstring(1, letter) + L":\\";
   wchar_t label[MAX_PATH + 1] = {};
   wchar_t fileSystem[MAX_PATH + 1] = {};
@@ -66,53 +68,54 @@ std::wstring VolumeOf(wchar_t letter) {
   wchar_t serialText[16] = {};
   std::swprintf(serialText, 16, L"%04X-%04X", static_cast<unsigned>(serial >> 16),
                 static_cast<unsigned>(serial & 0xFFFF));
-  return std::wstring(fileSystem) + L" drive " + letter + L"(" + label + L"," + serialText + L")";
+  return FromWide(std::wstring(fileSystem) + L" drive " + letter + L"(" + label + L"," +
+                  serialText + L")");
 }
 
-std::vector<std::wstring> SummaryLines() {
-  return {L"Files processed on drive M = 3",
-          L"Files processed on drive N = 3",
-          L"Files on drive M with identical content on drive N = 1",
-          L"Files on drive M with different content on drive N = 1",
-          L"Files on drive M not on drive N = 1",
-          L"Files on drive N not on drive M = 1"};
+std::vector<std::u16string> SummaryLines() {
+  return {u"Files processed on drive M = 3",
+          u"Files processed on drive N = 3",
+          u"Files on drive M with identical content on drive N = 1",
+          u"Files on drive M with different content on drive N = 1",
+          u"Files on drive M not on drive N = 1",
+          u"Files on drive N not on drive M = 1"};
 }
 
-std::vector<std::wstring> ExpectedReport() {
-  std::vector<std::wstring> lines = {
-      L"{ts}: Searching for differences between " + VolumeOf(L'M') + L" and " + VolumeOf(L'N') +
-          L".",
+std::vector<std::u16string> ExpectedReport() {
+  std::vector<std::u16string> lines = {
+      u"{ts}: Searching for differences between " + VolumeOf(L'M') + u" and " + VolumeOf(L'N') +
+          u".",
       // N: is probed (equal counts), in its sorted order; then what M: has alone.
-      L"(Not on M) N:\\onlyN.txt",
-      L"(Different) \\sub\\diff.txt",
-      L"(Not on N) M:\\onlyM.txt",
+      u"(Not on M) N:\\onlyN.txt",
+      u"(Different) \\sub\\diff.txt",
+      u"(Not on N) M:\\onlyM.txt",
   };
   for (const auto& line : SummaryLines()) lines.push_back(line);
   return lines;
 }
 
-std::vector<std::wstring> ExpectedLog() {
-  std::vector<std::wstring> lines = {L"{ts}: Preparing to compare " + VolumeOf(L'M') + L" and " +
-                                     VolumeOf(L'N') + L"."};
-  for (const wchar_t* drive : {L"M", L"N"}) {
-    const std::wstring letter = drive;
-    lines.push_back(L"{ts}: Building list of files on drive " + letter + L".");
-    lines.push_back(L"{ts}: Finished building list of files on drive " + letter +
-                    L"({ms} milliseconds).");
-    lines.push_back(L"{ts}: Sorting list of files on drive " + letter + L".");
-    lines.push_back(L"{ts}: Finished sorting list of files on drive " + letter +
-                    L"({ms} milliseconds).");
+std::vector<std::u16string> ExpectedLog() {
+  std::vector<std::u16string> lines = {u"{ts}: Preparing to compare " + VolumeOf(L'M') + u" and " +
+                                       VolumeOf(L'N') + u"."};
+  for (const char16_t* drive : {u"M", u"N"}) {
+    const std::u16string letter = drive;
+    lines.push_back(u"{ts}: Building list of files on drive " + letter + u".");
+    lines.push_back(u"{ts}: Finished building list of files on drive " + letter +
+                    u"({ms} milliseconds).");
+    lines.push_back(u"{ts}: Sorting list of files on drive " + letter + u".");
+    lines.push_back(u"{ts}: Finished sorting list of files on drive " + letter +
+                    u"({ms} milliseconds).");
   }
-  lines.push_back(L"{ts}: Comparing drive M to drive N.");
-  lines.push_back(L"{ts}: Finished comparing drive M and drive N({ms} milliseconds).");
-  lines.push_back(L"{ts}: Total time for comparing drive M and drive N({ms} milliseconds).");
+  lines.push_back(u"{ts}: Comparing drive M to drive N.");
+  lines.push_back(u"{ts}: Finished comparing drive M and drive N({ms} milliseconds).");
+  lines.push_back(u"{ts}: Total time for comparing drive M and drive N({ms} milliseconds).");
   for (const auto& line : SummaryLines()) lines.push_back(line);
-  lines.push_back(L"{ts}: Finished({ms} milliseconds).");
+  lines.push_back(u"{ts}: Finished({ms} milliseconds).");
   return lines;
 }
 
-void ExpectLines(const std::wstring& path, const std::vector<std::wstring>& expected) {
-  const TextFileLines file = ReadTextFileLines(path);
+void ExpectLines(const std::wstring& path, const std::vector<std::u16string>& expected) {
+  const test::Utf16File file = test::ReadUtf16File(path);
   ASSERT_TRUE(file.read) << std::string(path.begin(), path.end());
   EXPECT_TRUE(file.byteOrderMark);
   EXPECT_TRUE(file.whole) << "every line ends with CR LF, and nothing follows the last";
@@ -172,11 +175,10 @@ TEST_F(ProgramTest, ComparisonWritesTheReportTheLogAndTheStatusList) {
   TakeScreenshot();
 
   const std::vector<std::u16string> status = program_.StatusLines();
-  const std::vector<std::wstring> expectedLog = ExpectedLog();
+  const std::vector<std::u16string> expectedLog = ExpectedLog();
   ASSERT_EQ(expectedLog.size(), status.size());
   for (std::size_t i = 0; i < status.size(); ++i) {
-    EXPECT_TRUE(MatchesLine(std::wstring(status[i].begin(), status[i].end()), expectedLog[i]))
-        << "status line " << i;
+    EXPECT_TRUE(MatchesLine(status[i], expectedLog[i])) << "status line " << i;
   }
   EXPECT_EQ(layout::kCompareCaption, program_.TextOf(program_.RowControl(layout::kChkCompare, 0)))
       << "the row is restored after the run";

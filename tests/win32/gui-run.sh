@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program that opens windows: under Wine, on a virtual X display of its own.
-# The window tests share a Wine prefix of their own, inside the tests' prefix, made on first
-# use with Wine's X11 driver told not to wait for a window manager (Xvfb has none). They run
-# one at a time (a resource lock in CTest): every process of that prefix is ended when the
+# The window tests share a Wine prefix of their own (see cmake/wine-prefix.sh). They run one
+# at a time (a resource lock in CTest): every process of that prefix is ended when the
 # program is done, before its display goes away.
 #   QM_TEST_DRIVES  drive letters ("m n") to map to fresh empty folders for this run;
 #                   QM_SCRATCH then names a folder of the run's own that holds them.
@@ -12,22 +11,14 @@
 #   QM_SCREENSHOT   a PNG file: when the program creates $QM_SCRATCH/screenshot.request, the
 #                   screen is saved there and $QM_SCRATCH/screenshot.done appears.
 set -u
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
 if [ "${1-}" != --on-display ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display "$@"
 fi
 shift
 
-base=${QM_WINEPREFIX:-${TMPDIR:-/tmp}/quillmere-wine-$(id -u)}
-export WINEPREFIX=$base/window-tests WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  $wine wineboot -i >/dev/null 2>&1
-  $wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  $wineserver -w
-fi
+. "$(dirname "$0")/../../cmake/wine-env.sh"
+export WINEPREFIX=$window_prefix
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-window-test.XXXXXX")
 export QM_SCRATCH=$scratch

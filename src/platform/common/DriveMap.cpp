@@ -48,6 +48,12 @@ std::optional<std::u16string> MappedFolder(char16_t letter) {
   return Drives()[letter - u'A'].Folder;
 }
 
+std::optional<std::u16string> MappedPath(const std::u16string& path) {
+  const auto folder = MappedFolder(DriveLetterOf(path));
+  if (!folder) return std::nullopt;
+  return *folder + path.substr(2);
+}
+
 std::optional<VolumeIdentity> MappedVolume(char16_t letter) {
   if (!IsDriveLetter(letter)) return std::nullopt;
   return Drives()[letter - u'A'].Volume;

@@ -10,14 +10,13 @@
 namespace quillmere::platform {
 
 std::optional<std::string> NativePath(const std::u16string& path) {
-  const char16_t letter = DriveLetterOf(path);
-  if (letter == 0) return ToUtf8(path);
-  const auto folder = MappedFolder(letter);
-  if (!folder) {
+  if (DriveLetterOf(path) == 0) return ToUtf8(path);
+  const auto mapped = MappedPath(path);
+  if (!mapped) {
     SaveError(ENOENT);
     return std::nullopt;
   }
-  return ToUtf8(*folder + path.substr(2));
+  return ToUtf8(*mapped);
 }
 
 }  // namespace quillmere::platform

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "win32/WideText.h"
+
 namespace quillmere::platform {
 
 std::string ToAnsi(std::wstring_view text) {
@@ -19,7 +21,7 @@ std::u16string FromAnsi(std::string_view text) {
   const int units = ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
   ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), units);
-  return std::u16string(wide.begin(), wide.end());
+  return FromWide(wide);
 }
 
 }  // namespace quillmere::platform

@@ -7,6 +7,7 @@
 #include <shlwapi.h>
 
 #include "win32/SaveOutcome.h"
+#include "win32/WideText.h"
 
 namespace quillmere::platform {
 
@@ -26,8 +27,7 @@ std::u16string FullPath(const std::wstring& name) {
   const DWORD length = ::GetFullPathNameW(name.c_str(), size, path.data(), nullptr);
   if (!SaveOutcome(length != 0 && length < size)) return {};
   ::PathRemoveBackslashW(path.data());
-  const std::wstring_view full(path.c_str());
-  return std::u16string(full.begin(), full.end());
+  return FromWide(path.c_str());
 }
 
 // The error that keeps folder from being held; 0 when it is an open folder.
@@ -42,7 +42,7 @@ DWORD ProblemWith(HANDLE folder) {
 }  // namespace
 
 HeldFolder::HeldFolder(const std::u16string& path) {
-  const std::wstring name(path.begin(), path.end());
+  const std::wstring name = Wide(path);
   // No access to its contents is asked for: the handle only holds the folder.
   const HANDLE folder = ::CreateFileW(name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);

@@ -4,12 +4,10 @@
 
 #include <vector>
 
+#include "win32/WideText.h"
+
 namespace quillmere::platform {
 namespace {
-
-const wchar_t* WideOf(std::u16string_view text) {
-  return reinterpret_cast<const wchar_t*>(text.data());
-}
 
 // LOCALE_SGROUPING lists the group sizes from the right; a final 0 repeats the last size:
 // "3;0" is 3 throughout, "3;2;0" is 3 then 2s, "3" one group of 3 only, "0;0" no grouping.
@@ -34,7 +32,7 @@ std::u16string LcidLocale::Info(LCTYPE type) const {
   if (length <= 0) return {};
   std::vector<wchar_t> buffer(length);
   ::GetLocaleInfoW(lcid_, type, buffer.data(), length);
-  return std::u16string(buffer.begin(), buffer.end() - 1);
+  return FromWide(std::wstring_view(buffer.data(), buffer.size() - 1));
 }
 
 std::u16string LcidLocale::AbbreviatedMonthName(int month) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/DriveMap.h"
+#include "win32/WideText.h"
 
 namespace quillmere::platform {
 
@@ -16,10 +17,6 @@ constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
 constexpr std::wstring_view kSharePrefix = L"\\\\";
 constexpr std::wstring_view kExtendedSharePrefix = L"\\\\?\\UNC\\";
 constexpr wchar_t kSeparator = L'\\';
-
-std::wstring Wide(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
 
 // folder made absolute, with backslashes and "." and ".." resolved, as Windows would read it
 // in its plain form; as it stands when that fails.
@@ -47,9 +44,7 @@ std::wstring WithExtendedPrefix(const std::wstring& path) {
 }  // namespace
 
 std::wstring NativePath(const std::u16string& path) {
-  std::u16string resolved = path;
-  if (const auto folder = MappedFolder(DriveLetterOf(path))) resolved = *folder + path.substr(2);
-  return Wide(resolved);
+  return Wide(MappedPath(path).value_or(path));
 }
 
 std::wstring ExtendedLengthPath(const std::u16string& path) {

@@ -12,6 +12,7 @@
 
 #include "common/StandardStream.h"
 #include "win32/SaveOutcome.h"
+#include "win32/WideText.h"
 
 namespace quillmere::platform {
 
@@ -21,11 +22,6 @@ constexpr DWORD kFirstPathSize = MAX_PATH;
 constexpr DWORD kVersionInfoSize = 148;
 constexpr DWORD kWindows2000Major = 5;
 static_assert(sizeof(OSVERSIONINFOA) == kVersionInfoSize);
-
-// wchar_t is UTF-16 on Windows: a unit-for-unit copy.
-std::u16string FromWide(std::wstring_view text) {
-  return std::u16string(text.begin(), text.end());
-}
 
 // The full name of the running executable; empty when it cannot be read.
 std::wstring ModuleFileName() {

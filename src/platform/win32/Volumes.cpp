@@ -13,6 +13,7 @@
 #include "win32/AnsiText.h"
 #include "win32/NativePath.h"
 #include "win32/SaveOutcome.h"
+#include "win32/WideText.h"
 
 namespace quillmere::platform {
 
@@ -26,7 +27,7 @@ constexpr DWORD kVolumeTextSize = 261;
 // whose medium was removed.
 std::optional<std::string> VolumeRootOf(const std::u16string& path) {
   const auto folder = MappedFolder(DriveLetterOf(path));
-  if (!folder) return ToAnsi(std::wstring(path.begin(), path.end()));
+  if (!folder) return ToAnsi(Wide(path));
   const DWORD attributes = ::GetFileAttributesW(NativePath(*folder).c_str());
   if (!SaveOutcome(attributes != INVALID_FILE_ATTRIBUTES)) return std::nullopt;
   wchar_t root[MAX_PATH + 1];

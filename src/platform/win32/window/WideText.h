@@ -1,5 +1,4 @@
-// Text between the core's UTF-16 strings and the wide strings of user32; wchar_t is UTF-16 on
-// Windows, so both directions copy unit for unit.
+// The text of user32's windows as the core's UTF-16 strings.
 #pragma once
 
 #include <windows.h>
@@ -7,15 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/WideText.h"
+
 namespace quillmere::platform {
-
-inline std::wstring Wide(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
-
-inline std::u16string FromWide(std::wstring_view text) {
-  return {text.begin(), text.end()};
-}
 
 // The caption or text of a window of this process.
 inline std::u16string WindowText(HWND window) {
