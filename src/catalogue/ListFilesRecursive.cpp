@@ -1,11 +1,14 @@
-// The walk: an explicit stack of pending directories keeps any depth off the call stack,
-// and at most one directory search is open at a time.
+// The walk: an explicit stack of pending directories keeps any depth off the call stack, one
+// folder is listed at a time, and one path grows and shrinks with the walk, so that going one
+// folder deeper costs the length of its name, not of its path.
 #include "catalogue/ListFilesRecursive.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "output/ErrorReport.h"
+#include "platform/FolderChain.h"
 #include "platform/Path.h"
 #include "platform/SystemError.h"
 #include "platform/Volumes.h"
@@ -17,10 +20,16 @@ namespace {
 using platform::FindRecord;
 using platform::SearchResult;
 
-constexpr char16_t kAllEntries[] = u"*";
+// A folder found and not yet listed: its name, its depth below the root, and the length of
+// its parent's path, which the walk's path begins with whenever it comes to this folder.
+struct PendingFolder {
+  std::u16string name;
+  std::size_t depth = 0;
+  std::size_t parentLength = 0;
+};
 
-// The file system's own entries for the folder and its parent, by their exact code units: a
-// name that only looks like them ("．", "." + U+200B) is a real file.
+// The file system's own entries for the folder and its parent (Windows lists them), by their
+// exact code units: a name that only looks like them ("．", "." + U+200B) is a real file.
 bool IsDotEntry(std::u16string_view name) {
   return name == u"." || name == u"..";
 }
@@ -85,12 +94,14 @@ void AddFile(const FindRecord& record, DriveCatalogue& catalogue, const RunConte
   context.view.SetFileCount(catalogue.LastIndex() + 1);
 }
 
-// A subfolder to walk later. One whose name holds the separator cannot be opened by its path
-// (that path leads elsewhere), so it is reported as a folder that could not be listed.
-void AddSubfolder(const std::u16string& name, std::vector<std::u16string>& subfolders,
-                  const RunContext& context, const std::u16string& folder) {
+// A subfolder of folder, at depth, to walk later. One whose name holds the separator cannot
+// be opened by its path (that path leads elsewhere), so it is reported as a folder that could
+// not be listed.
+void AddSubfolder(const std::u16string& name, std::size_t depth,
+                  std::vector<PendingFolder>& pending, const RunContext& context,
+                  const std::u16string& folder) {
   if (name.find(platform::kPathSeparator) == std::u16string::npos) {
-    subfolders.push_back(name);
+    pending.push_back({name, depth, folder.size()});
     return;
   }
   ReportFileError(context, folder, StoredName(name, context.scratch.StoredName),
@@ -112,23 +123,23 @@ WalkOutcome ListingFailed(const std::u16string& folder, const RunContext& contex
   return WalkOutcome::Walked;
 }
 
-// Lists one folder: files into the catalogue, subfolder names into subfolders in the order
-// found. Walked when the walk can go on. The search is closed however the listing ends.
-WalkOutcome ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
-                       std::vector<std::u16string>& subfolders, const RunContext& context) {
+// Lists the folder current, whose path is folder: files into the catalogue, subfolders onto
+// pending in the order found. Walked when the walk can go on.
+WalkOutcome ListFolder(platform::FolderChain& chain, const PendingFolder& current,
+                       const std::u16string& folder, DriveCatalogue& catalogue,
+                       std::vector<PendingFolder>& pending, const RunContext& context) {
   FindRecord& record = context.scratch.Record;
-  platform::SearchHandle search;
-  SearchResult result = platform::OpenDirectorySearch(folder + kAllEntries, search, record);
+  SearchResult result = chain.Open(current.depth, current.name, folder, record);
   while (result == SearchResult::Entry) {
     if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
     if (!IsDotEntry(record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
-        AddSubfolder(record.FileName, subfolders, context, folder);
+        AddSubfolder(record.FileName, current.depth + 1, pending, context, folder);
       } else {
         AddFile(record, catalogue, context, folder);
       }
     }
-    result = platform::NextDirectoryEntry(search, record);
+    result = chain.Next(record);
   }
   // Failed covers a listing cut short as well as one that never began.
   if (result == SearchResult::Failed) return ListingFailed(folder, context);
@@ -139,20 +150,26 @@ WalkOutcome ListFolder(const std::u16string& folder, DriveCatalogue& catalogue,
 
 WalkOutcome ListFilesRecursive(const std::u16string& searchRoot, DriveCatalogue& catalogue,
                                const RunContext& context) {
-  std::vector<std::u16string> pending{searchRoot};
-  std::vector<std::u16string> subfolders;
-  while (!pending.empty()) {
-    const std::u16string folder = std::move(pending.back());
-    pending.pop_back();
-    subfolders.clear();
-    const WalkOutcome listed = ListFolder(folder, catalogue, subfolders, context);
+  platform::FolderChain chain;
+  PendingFolder current;  // the root
+  std::u16string folder = searchRoot;
+  std::vector<PendingFolder> pending;
+  for (;;) {
+    const std::size_t found = pending.size();
+    const WalkOutcome listed = ListFolder(chain, current, folder, catalogue, pending, context);
     if (listed != WalkOutcome::Walked) return listed;
-    // Pushed in reverse, so the first subfolder found is walked next, as recursion would.
-    for (auto name = subfolders.rbegin(); name != subfolders.rend(); ++name) {
-      pending.push_back(folder + *name + platform::kPathSeparator);
-    }
+    // Reversed, so the first subfolder found is walked next, as recursion would.
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(found), pending.end());
+    if (pending.empty()) break;
+    current = std::move(pending.back());
+    pending.pop_back();
+    folder.resize(current.parentLength);
+    folder.append(current.name).push_back(platform::kPathSeparator);
   }
-  return WalkOutcome::Walked;
+  // A folder opened from the one above it can still be listed once the drive has been
+  // unmounted or moved away: then every listing went well, but the drive is gone all the same.
+  return platform::DiskAccessible(DriveRootOf(searchRoot)) ? WalkOutcome::Walked
+                                                           : WalkOutcome::DriveGone;
 }
 
 }  // namespace quillmere

@@ -42,7 +42,9 @@ constexpr FileTime FileTimeOf(std::int64_t day, std::int64_t tick) {
   return {day + tick / kTicksPerDay - (borrow ? 1 : 0), borrow ? rest + kTicksPerDay : rest};
 }
 
-// One entry of a listing, reused for every entry.
+// One entry of a listing, reused for every entry. Linux lists neither "." nor "..", and gives
+// an entry that its listing marks as a folder with no size or times (nothing is read about it
+// until it is opened); Windows lists both in any folder but a drive's root.
 struct FindRecord {
   std::uint32_t Attributes = 0;
   FileTime CreationTime;

@@ -65,6 +65,7 @@ TEST_F(UnmountedDriveRun, DriveUnmountedBeforeItsTurnIsSkippedAndTheRunGoesOn) {
   WithPMounted([this] {
     ChoosePair(0, u'Q', u'R');
     ChoosePair(1, u'P', u'R');
+    q.Write("q.txt", "q");  // for row 0's walk to yield
     bool unmounted = false;
     toolkit.OnDoEvents = [&] {
       if (unmounted || Row(0).chkCompare->Caption() != u"Processing") return;

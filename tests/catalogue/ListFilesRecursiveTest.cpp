@@ -107,7 +107,11 @@ TEST_F(ListFilesRecursiveTest, YieldsOncePerEntryAndStopsWhenTheWindowCloses) {
   int yields = 0;
   bench.view.OnYield = [&yields] { ++yields; };
   ASSERT_TRUE(Walk());
-  EXPECT_EQ(yields, 8);  // both folders list "." and ".." besides their three entries
+#ifdef _WIN32
+  EXPECT_EQ(yields, 8);  // the four entries, and "." and ".." in both folders
+#else
+  EXPECT_EQ(yields, 4);  // the four entries alone: "." and ".." never reach the walk
+#endif
 
   DriveCatalogue another;
   bench.view.OnYield = [this] { bench.closing = true; };

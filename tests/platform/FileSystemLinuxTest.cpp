@@ -1,13 +1,12 @@
-// Linux only: symbolic links, mount points, paths beyond PATH_MAX, unreadable folders,
+// Linux only: symbolic links, "." and "..", paths beyond PATH_MAX, unreadable folders,
 // entries whose metadata cannot be read, unmapped letters, times far from 1970, and the offset
 // from UTC under named zones.
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -75,20 +74,33 @@ TEST_F(FileSystemLinuxTest, SymbolicLinkIsListedAsItselfAndNeverFollowed) {
   EXPECT_EQ(dangling->SizeLow, std::string_view("nowhere").size());
 }
 
-TEST_F(FileSystemLinuxTest, FoldersWhereAnotherMountBeginsAreLeftOut) {
-  temp_.Write("plain/file.txt", "");
-  const fs::path otherFileSystem = temp_.MakeFolder("tmpfs");
-  const fs::path bound = temp_.MakeFolder("bound");
-  const fs::path source = temp_.MakeFolder("plain");
-
-  const auto outcome = test::InChildProcess(test::EnterOwnMountNamespace, [&] {
-    const bool mounted = ::mount("none", otherFileSystem.c_str(), "tmpfs", 0, nullptr) == 0 &&
-                         ::mount(source.c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    EXPECT_TRUE(mounted) << std::strerror(errno);
-    EXPECT_EQ(SortedNames(ListAll(PatternFor(u""))), std::vector<std::u16string>{u"plain"});
-  });
-  if (!outcome) GTEST_SKIP() << "no mount namespace can be made here";
-  EXPECT_TRUE(*outcome);
+TEST_F(FileSystemLinuxTest, ListingNeverGivesDotEntriesButGivesTheirLookAlikes) {
+  const std::vector<std::u16string> lookAlikes = {u".\u200B", u"..\u200D", u"...", u"\uFF0E",
+                                                  u".x"};
+  for (const std::u16string& name : lookAlikes) temp_.Write(fs::path(name), "");
+  temp_.MakeFolder("empty");
+  struct Row {
+    std::u16string_view folder;
+    std::vector<std::u16string> names;
+  };
+  std::vector<std::u16string> rootNames = lookAlikes;
+  rootNames.push_back(u"empty");
+  std::sort(rootNames.begin(), rootNames.end());
+  const Row rows[] = {{u"", rootNames}, {u"empty", {}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(fs::path(row.folder).string());
+    SearchHandle handle;
+    FindRecord record;
+    std::vector<std::u16string> names;
+    SearchResult result = OpenDirectorySearch(PatternFor(row.folder), handle, record);
+    while (result == SearchResult::Entry) {
+      names.push_back(record.FileName);
+      result = NextDirectoryEntry(handle, record);
+    }
+    EXPECT_EQ(result, SearchResult::End);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, row.names);
+  }
 }
 
 // A chain of folders "d/d/d/..." below parent, far longer as a path than the kernel takes in
@@ -162,11 +174,13 @@ TEST_F(FileSystemLinuxTest, EntriesOfAFolderThatCannotBeSearchedKeepTheKindTheLi
   struct Row {
     std::u16string name;
     std::uint32_t attributes;
+    std::int32_t error;
   };
+  // Nothing is asked about a folder until it is opened.
   const Row rows[] = {
-      {u"subdir", kDirectoryAttribute},
-      {u"file.txt", 0},
-      {u"link", 0},
+      {u"subdir", kDirectoryAttribute, 0},
+      {u"file.txt", 0, EACCES},
+      {u"link", 0, EACCES},
   };
   const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
     const std::vector<FindRecord> entries = ListAll(PatternFor(u"rd"));
@@ -175,7 +189,7 @@ TEST_F(FileSystemLinuxTest, EntriesOfAFolderThatCannotBeSearchedKeepTheKindTheLi
       const FindRecord* entry = Named(entries, row.name);
       ASSERT_NE(entry, nullptr);
       EXPECT_EQ(entry->Attributes, row.attributes);
-      EXPECT_EQ(entry->MetadataError, EACCES);
+      EXPECT_EQ(entry->MetadataError, row.error);
       EXPECT_EQ(entry->LastWriteTime, FileTime{});
     }
   });

@@ -84,6 +84,47 @@ TEST_F(FileSystemTest, MissingFolderFailsWithASavedError) {
   EXPECT_NE(SavedError(), 0);
 }
 
+TEST_F(FileSystemTest, ChainListsEachSubfolderBelowTheFolderOpenedLastAboveIt) {
+  temp_.Write("top.txt", "");
+  temp_.Write("a/x.txt", "");
+  temp_.Write("a/b/c.txt", "");
+  temp_.Write("y/z.txt", "");
+  FolderChain chain;
+  struct Row {
+    std::u16string_view folder;
+    std::vector<std::u16string> names;
+  };
+  // Down into a and b, then back up to the root's other subfolder, and down into a again.
+  const Row rows[] = {
+      {u"", {u"a", u"top.txt", u"y"}},
+      {u"a", {u"b", u"x.txt"}},
+      {u"a/b", {u"c.txt"}},
+      {u"y", {u"z.txt"}},
+      {u"a", {u"b", u"x.txt"}},
+      {u"a/b", {u"c.txt"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(fs::path(row.folder).string());
+    EXPECT_EQ(SortedNames(ListInChain(chain, row.folder)), row.names);
+  }
+}
+
+TEST_F(FileSystemTest, ChainFailsOnASubfolderGoneWithTheErrorOfOpeningIt) {
+  temp_.MakeFolder("gone");
+  FolderChain chain;
+  ListInChain(chain, u"");
+  fs::remove(temp_.Path() / "gone");
+  SearchHandle handle;
+  FindRecord record;
+  ASSERT_EQ(OpenDirectorySearch(PatternFor(u"gone"), handle, record), SearchResult::Failed);
+  const std::int32_t missing = SavedError();
+  EXPECT_NE(missing, 0);
+  EXPECT_EQ(OpenInChain(chain, u"gone", record), SearchResult::Failed);
+  EXPECT_EQ(SavedError(), missing);
+  // Nothing is left listed.
+  EXPECT_EQ(chain.Next(record), SearchResult::Failed);
+}
+
 // Windows file times: ticks (100 ns) from 1 January 1601.
 constexpr BrokenDownRow kBrokenDownRows[] = {
     {"first file time", FileTimeOf(kJanuary1st1601, 0), {1601, 1, 1, 1, 0, 0, 0, 0}},

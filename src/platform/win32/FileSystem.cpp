@@ -1,4 +1,4 @@
-// Directory listings and file times on Windows: FindFirstFileW/FindNextFileW on
+// Directory listings and file times on Windows: FindFirstFileExW/FindNextFileW on
 // extended-length paths, so no folder is too deep to list, the bias that
 // FileTimeToLocalFileTime applies now, and FileTimeToSystemTime.
 #include "platform/FileSystem.h"
@@ -63,6 +63,28 @@ void CopyRecord(const WIN32_FIND_DATAW& data, FindRecord& record) {
   record.MetadataError = 0;
 }
 
+// Starts the search of pattern, in large fetches and without the short 8.3 names where the
+// system can: Windows before 7 refuses either with ERROR_INVALID_PARAMETER, and is asked
+// the plain way from then on.
+HANDLE FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
+  static bool plainOnly = false;
+  if (!plainOnly) {
+    const HANDLE search =
+        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                           FIND_FIRST_EX_LARGE_FETCH);
+    if (search != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_INVALID_PARAMETER) {
+      return search;
+    }
+  }
+  const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoStandard, &data,
+                                           FindExSearchNameMatch, nullptr, 0);
+  // Refused the plain way as well, it was the pattern that was wrong, not the flags.
+  if (search != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_INVALID_PARAMETER) {
+    plainOnly = true;
+  }
+  return search;
+}
+
 // The end of a listing when the search stopped with endError, a failure otherwise.
 SearchResult Stopped(DWORD error, DWORD endError) {
   if (error == endError) {
@@ -84,7 +106,7 @@ SearchResult OpenDirectorySearch(const std::u16string& pattern, SearchHandle& ha
                                  FindRecord& record) {
   handle.reset();
   WIN32_FIND_DATAW data;
-  const HANDLE search = ::FindFirstFileW(ExtendedLengthPath(pattern).c_str(), &data);
+  const HANDLE search = FindFirst(ExtendedLengthPath(pattern), data);
   // An empty drive root has no entry at all, not even "." and "..".
   if (search == INVALID_HANDLE_VALUE) return Stopped(::GetLastError(), ERROR_FILE_NOT_FOUND);
   handle.reset(new SearchState{search});
