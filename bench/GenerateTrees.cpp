@@ -2,8 +2,6 @@
 // tiny files, and OUTPUT/B, a copy of it with a few files removed, added, changed and renamed in
 // letter case only; or, with --all-differ, a copy in which every file differs from its original.
 // The same arguments always make the same trees, up to the birth times.
-#include <time.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -82,12 +80,6 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   return options;
 }
 
-std::uint64_t CoarseSecond() {
-  timespec now;
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-  return static_cast<std::uint64_t>(now.tv_sec);
-}
-
 class TreeGenerator {
  public:
   TreeGenerator(const Options& options, const TwinFolders& roots)
@@ -109,7 +101,7 @@ class TreeGenerator {
   void WriteDifferingPair(const TwinFolders& twins, const std::string& relative,
                           const std::string& name);
   void WriteCopy(const TwinFolders& twins, const std::string& relative, const std::string& name,
-                 bool rename, const FileLook& look, std::uint64_t bornAt);
+                 bool rename, const FileLook& look);
   void WriteAdded(const TwinFolders& twins, const std::string& relative, FolderNames& names);
 
   Random random_;
@@ -145,15 +137,14 @@ FileLook TreeGenerator::Changed(FileLook look) {
 }
 
 // The copy in B of a file meant to count as identical, checked for having been born in the
-// same second as the original whenever the clock moved on meanwhile. A name without ASCII
-// letters keeps its case.
+// same second as the original. The file system is asked: its clock can be finer than the
+// coarse clock and a second ahead of it. A name without ASCII letters keeps its case.
 void TreeGenerator::WriteCopy(const TwinFolders& twins, const std::string& relative,
-                              const std::string& name, bool rename, const FileLook& look,
-                              std::uint64_t bornAt) {
+                              const std::string& name, bool rename, const FileLook& look) {
   const std::string copyName = rename ? SwapAsciiCase(name) : name;
   twins.WriteB(copyName, look);
   tally_.pathUnitsB += Utf16Units(relative) + Utf16Units(copyName);
-  if (CoarseSecond() != bornAt && !twins.BornTogether(name, copyName)) {
+  if (!twins.BornTogether(name, copyName)) {
     ++tally_.bornApart;
   } else if (copyName != name) {
     ++tally_.renamed;
@@ -166,7 +157,6 @@ void TreeGenerator::WriteCopy(const TwinFolders& twins, const std::string& relat
 void TreeGenerator::WritePair(const TwinFolders& twins, const std::string& relative,
                               const std::string& name) {
   const FileLook look = RandomLook();
-  const std::uint64_t bornAt = CoarseSecond();
   twins.WriteA(name, look);
   tally_.pathUnitsA += Utf16Units(relative) + Utf16Units(name);
   const std::uint32_t fate = random_.Below(10'000);
@@ -178,7 +168,7 @@ void TreeGenerator::WritePair(const TwinFolders& twins, const std::string& relat
     ++tally_.changed;
   } else {
     const bool rename = fate < kRemovedShare + kChangedShare + kRenamedShare;
-    WriteCopy(twins, relative, name, rename, look, bornAt);
+    WriteCopy(twins, relative, name, rename, look);
   }
 }
 
