@@ -1,18 +1,17 @@
-// quillmere-bench-trees OUTPUT FILES [SEED]: writes OUTPUT/A, a tree of FILES tiny files, and
-// OUTPUT/B, a copy of it with a few files removed, added, changed and renamed in letter case
-// only. The same arguments always make the same trees, up to the birth times.
-#include <time.h>
-#include <unistd.h>
-
-#include <charconv>
+// quillmere-bench-trees [--all-differ] OUTPUT FILES [SEED]: writes OUTPUT/A, a tree of FILES
+// tiny files, and OUTPUT/B, a copy of it with a few files removed, added, changed and renamed in
+// letter case only; or, with --all-differ, a copy in which every file differs from its original.
+// The same arguments always make the same trees, up to the birth times.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "Number.h"
 #include "Random.h"
 #include "TreeNames.h"
 #include "TwinFolders.h"
@@ -45,6 +44,7 @@ struct Options {
   std::string output;
   std::uint64_t files = 0;
   std::uint64_t seed = kDefaultSeed;
+  bool allDiffer = false;
 };
 
 struct Tally {
@@ -65,38 +65,29 @@ struct PendingFolder {
   std::uint32_t level;
 };
 
-std::optional<std::uint64_t> Number(std::string_view text) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::optional<Options> ParseArguments(int argc, char** argv) {
-  if (argc != 3 && argc != 4) return std::nullopt;
-  Options options{argv[1]};
-  const auto files = Number(argv[2]);
-  const auto seed = argc == 4 ? Number(argv[3]) : kDefaultSeed;
+  const bool allDiffer = argc > 1 && std::string_view(argv[1]) == "--all-differ";
+  const int first = allDiffer ? 2 : 1;
+  const int count = argc - first;
+  if (count != 2 && count != 3) return std::nullopt;
+  Options options{argv[first]};
+  const auto files = Number(argv[first + 1]);
+  const auto seed = count == 3 ? Number(argv[first + 2]) : kDefaultSeed;
   if (!files || *files == 0 || !seed) return std::nullopt;
   options.files = *files;
   options.seed = *seed;
+  options.allDiffer = allDiffer;
   return options;
-}
-
-std::uint64_t CoarseSecond() {
-  timespec now;
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-  return static_cast<std::uint64_t>(now.tv_sec);
 }
 
 class TreeGenerator {
  public:
-  TreeGenerator(const Options& options, int rootA, int rootB)
+  TreeGenerator(const Options& options, const TwinFolders& roots)
       : random_(options.seed),
         names_(random_),
-        rootA_(rootA),
-        rootB_(rootB),
-        filesLeft_(options.files) {}
+        roots_(roots),
+        filesLeft_(options.files),
+        allDiffer_(options.allDiffer) {}
 
   Tally Generate();
 
@@ -107,15 +98,17 @@ class TreeGenerator {
   FileLook RandomLook();
   FileLook Changed(FileLook look);
   void WritePair(const TwinFolders& twins, const std::string& relative, const std::string& name);
+  void WriteDifferingPair(const TwinFolders& twins, const std::string& relative,
+                          const std::string& name);
   void WriteCopy(const TwinFolders& twins, const std::string& relative, const std::string& name,
-                 bool rename, const FileLook& look, std::uint64_t bornAt);
+                 bool rename, const FileLook& look);
   void WriteAdded(const TwinFolders& twins, const std::string& relative, FolderNames& names);
 
   Random random_;
   NameMaker names_;
-  int rootA_;
-  int rootB_;
+  const TwinFolders& roots_;
   std::uint64_t filesLeft_;
+  bool allDiffer_;
   Tally tally_;
 };
 
@@ -144,15 +137,14 @@ FileLook TreeGenerator::Changed(FileLook look) {
 }
 
 // The copy in B of a file meant to count as identical, checked for having been born in the
-// same second as the original whenever the clock moved on meanwhile. A name without ASCII
-// letters keeps its case.
+// same second as the original. The file system is asked: its clock can be finer than the
+// coarse clock and a second ahead of it. A name without ASCII letters keeps its case.
 void TreeGenerator::WriteCopy(const TwinFolders& twins, const std::string& relative,
-                              const std::string& name, bool rename, const FileLook& look,
-                              std::uint64_t bornAt) {
+                              const std::string& name, bool rename, const FileLook& look) {
   const std::string copyName = rename ? SwapAsciiCase(name) : name;
   twins.WriteB(copyName, look);
   tally_.pathUnitsB += Utf16Units(relative) + Utf16Units(copyName);
-  if (CoarseSecond() != bornAt && !twins.BornTogether(name, copyName)) {
+  if (!twins.BornTogether(name, copyName)) {
     ++tally_.bornApart;
   } else if (copyName != name) {
     ++tally_.renamed;
@@ -165,7 +157,6 @@ void TreeGenerator::WriteCopy(const TwinFolders& twins, const std::string& relat
 void TreeGenerator::WritePair(const TwinFolders& twins, const std::string& relative,
                               const std::string& name) {
   const FileLook look = RandomLook();
-  const std::uint64_t bornAt = CoarseSecond();
   twins.WriteA(name, look);
   tally_.pathUnitsA += Utf16Units(relative) + Utf16Units(name);
   const std::uint32_t fate = random_.Below(10'000);
@@ -177,8 +168,24 @@ void TreeGenerator::WritePair(const TwinFolders& twins, const std::string& relat
     ++tally_.changed;
   } else {
     const bool rename = fate < kRemovedShare + kChangedShare + kRenamedShare;
-    WriteCopy(twins, relative, name, rename, look, bornAt);
+    WriteCopy(twins, relative, name, rename, look);
   }
+}
+
+// One file of A and its copy in B, written later: the two differ in last-write time only. Both
+// are empty, as nothing that is timed reads content and a million empty files take no data
+// blocks.
+void TreeGenerator::WriteDifferingPair(const TwinFolders& twins, const std::string& relative,
+                                       const std::string& name) {
+  FileLook look = RandomLook();
+  look.size = 0;
+  twins.WriteA(name, look);
+  look.written.tv_sec += random_.Between(1, kLongestChange);
+  twins.WriteB(name, look);
+  const std::uint64_t units = Utf16Units(relative) + Utf16Units(name);
+  tally_.pathUnitsA += units;
+  tally_.pathUnitsB += units;
+  ++tally_.changed;
 }
 
 void TreeGenerator::WriteAdded(const TwinFolders& twins, const std::string& relative,
@@ -192,14 +199,19 @@ void TreeGenerator::WriteAdded(const TwinFolders& twins, const std::string& rela
 // Writes the folder's files, then creates its subfolders and queues them.
 void TreeGenerator::FillFolder(const PendingFolder& folder, FolderNames& names,
                                std::vector<PendingFolder>& pending) {
-  const TwinFolders twins(rootA_, rootB_, folder.relative);
+  const TwinFolders twins(roots_, folder.relative);
   // As a RelativePath: the separator, the folder and a separator before the name.
   const std::string relative = folder.relative.empty() ? "/" : "/" + folder.relative + "/";
   const std::uint64_t files = std::min<std::uint64_t>(
       filesLeft_, random_.Between(kFewestFilesPerFolder, kMostFilesPerFolder));
   for (std::uint64_t k = 0; k < files; ++k) {
-    WritePair(twins, relative, names.Claim(names_.FileName()));
-    if (random_.Chance(kAddedShare)) WriteAdded(twins, relative, names);
+    const std::string name = names.Claim(names_.FileName());
+    if (allDiffer_) {
+      WriteDifferingPair(twins, relative, name);
+    } else {
+      WritePair(twins, relative, name);
+      if (random_.Chance(kAddedShare)) WriteAdded(twins, relative, names);
+    }
   }
   filesLeft_ -= files;
   for (std::uint32_t k = Subfolders(folder.level); k > 0; --k) {
@@ -218,7 +230,7 @@ Tally TreeGenerator::Generate() {
     if (pending.empty()) {
       // The tops so far are full: one more, with a tree of its own.
       const std::string name = rootNames.Claim(names_.FolderName());
-      TwinFolders(rootA_, rootB_, "").MakeSubfolder(name);
+      roots_.MakeSubfolder(name);
       ++tally_.folders;
       pending.push_back({name, 1});
     }
@@ -261,19 +273,15 @@ int main(int argc, char** argv) {
   const auto options = ParseArguments(argc, argv);
   if (!options) {
     std::fputs(
-        "usage: quillmere-bench-trees OUTPUT FILES [SEED]\n"
-        "  writes OUTPUT/A (FILES files) and OUTPUT/B; neither may exist yet\n",
+        "usage: quillmere-bench-trees [--all-differ] OUTPUT FILES [SEED]\n"
+        "  writes OUTPUT/A (FILES files) and OUTPUT/B; neither may exist yet\n"
+        "  --all-differ: B is A with every file written later, nothing else changed\n",
         stderr);
     return 2;
   }
   try {
-    std::filesystem::create_directories(options->output);
-    const int rootA = MakeRoot(options->output + "/A");
-    const int rootB = MakeRoot(options->output + "/B");
-    const Tally tally = TreeGenerator(*options, rootA, rootB).Generate();
-    ::close(rootA);
-    ::close(rootB);
-    PrintTally(*options, tally);
+    const TwinFolders roots = TwinFolders::MakeRoots(options->output);
+    PrintTally(*options, TreeGenerator(*options, roots).Generate());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quillmere-bench-trees: %s\n", error.what());
     return 1;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 namespace quillmere::bench {
@@ -52,10 +53,23 @@ long long BirthSecond(int folder, const std::string& name) {
   return (info.stx_mask & STATX_BTIME) != 0 ? info.stx_btime.tv_sec : 0;
 }
 
+// Creates the folder path and opens it as a tree root.
+int MakeRoot(const std::string& path) {
+  if (::mkdir(path.c_str(), kFolderMode) == -1) Throw("cannot create " + path);
+  return OpenFolder(AT_FDCWD, path);
+}
+
 }  // namespace
 
-TwinFolders::TwinFolders(int rootA, int rootB, const std::string& relative)
-    : a_(OpenFolder(rootA, relative)), b_(OpenFolder(rootB, relative)) {}
+// A failure ends the program, so what is open by then is left to it.
+TwinFolders TwinFolders::MakeRoots(const std::string& output) {
+  std::filesystem::create_directories(output);
+  const int a = MakeRoot(output + "/A");
+  return TwinFolders(a, MakeRoot(output + "/B"));
+}
+
+TwinFolders::TwinFolders(const TwinFolders& parent, const std::string& relative)
+    : a_(OpenFolder(parent.a_, relative)), b_(OpenFolder(parent.b_, relative)) {}
 
 TwinFolders::~TwinFolders() {
   ::close(a_);
@@ -77,11 +91,6 @@ void TwinFolders::WriteB(const std::string& name, const FileLook& look) const {
 
 bool TwinFolders::BornTogether(const std::string& nameA, const std::string& nameB) const {
   return BirthSecond(a_, nameA) == BirthSecond(b_, nameB);
-}
-
-int MakeRoot(const std::string& path) {
-  if (::mkdir(path.c_str(), kFolderMode) == -1) Throw("cannot create " + path);
-  return OpenFolder(AT_FDCWD, path);
 }
 
 }  // namespace quillmere::bench

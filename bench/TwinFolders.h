@@ -17,8 +17,12 @@ inline constexpr unsigned kMostContent = 64;
 
 class TwinFolders {
  public:
-  // Opens the folder at relative ("" for the root) below both roots; throws std::system_error.
-  TwinFolders(int rootA, int rootB, const std::string& relative);
+  // Creates the folders output/A and output/B, which must not exist yet (and output, if need
+  // be), and opens them as the roots of the two trees; throws std::system_error.
+  static TwinFolders MakeRoots(const std::string& output);
+  // Opens the folder at relative ("" for their own) below both of parent's folders; throws
+  // std::system_error.
+  TwinFolders(const TwinFolders& parent, const std::string& relative);
   ~TwinFolders();
   TwinFolders(const TwinFolders&) = delete;
   TwinFolders& operator=(const TwinFolders&) = delete;
@@ -31,11 +35,10 @@ class TwinFolders {
   bool BornTogether(const std::string& nameA, const std::string& nameB) const;
 
  private:
+  TwinFolders(int a, int b) : a_(a), b_(b) {}
+
   int a_;
   int b_;
 };
-
-// Opens (creating it first) the folder path as a tree root; throws std::system_error.
-int MakeRoot(const std::string& path);
 
 }  // namespace quillmere::bench

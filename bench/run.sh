@@ -1,144 +1,219 @@
 #!/usr/bin/env bash
-# Times quillmere-compare against rsync's dry run (its own size-and-time check) and a bare find
-# listing of the same two generated trees: warm cache, the best of three runs of each.
+# Times quillmere-compare against a bare walker of our own (getdents64 and one statx an entry),
+# find and rsync's dry run, on two generated trees that are near twins and on two where every
+# pair of files differs; in other locales; on two chains of nested folders; and, under Wine,
+# quillmere-compare.exe against a bare Win32 walker (FindFirstFileW). Warm cache; the commands
+# of a case take turns, round after round, and each figure is the median over the rounds.
 #
 #   bash bench/run.sh [FILES_PER_TREE [SEED]]       (defaults: 200000 files, seed 1)
 #
-# BENCH_SCRATCH (default /tmp/quillmere-bench) holds the trees, kept for the next run with the
-# same FILES_PER_TREE and SEED (remove the folder when done); BENCH_BUILD_DIR (default
-# build/linux, the linux preset's) is the build; BENCH_JOBS, if set, limits the build jobs.
+# BENCH_ROUNDS (5) rounds; BENCH_LOCALES ("da_DK.UTF-8"), the locales timed beside en_US.UTF-8;
+# BENCH_NESTED (100000) folders in each chain, and BENCH_NESTED_TIMEOUT (60) seconds at most
+# for a run on them; BENCH_WINE_FILES (100000) files per tree for the Wine leg, where
+# QM_WINEPREFIX (default: in the scratch folder) is the prefix. BENCH_SCRATCH
+# (/tmp/quillmere-bench) holds the trees, kept for the next run with the same sizes and seed
+# (remove the folder when done); BENCH_BUILD_DIR (build/linux) and BENCH_WINDOWS_BUILD_DIR
+# (build/windows) are the builds; BENCH_JOBS, if set, limits the build jobs.
 set -euo pipefail
 
 files=${1:-200000}
 seed=${2:-1}
+rounds=${BENCH_ROUNDS:-5}
+read -r -a locales <<<"${BENCH_LOCALES:-da_DK.UTF-8}"
+nested=${BENCH_NESTED:-100000}
+nestedTimeout=${BENCH_NESTED_TIMEOUT:-60}
+wineFiles=${BENCH_WINE_FILES:-100000}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$repo/build/linux}
+windowsBuild=${BENCH_WINDOWS_BUILD_DIR:-$repo/build/windows}
 scratch=${BENCH_SCRATCH:-/tmp/quillmere-bench}
-runs=3
+export QM_WINEPREFIX=${QM_WINEPREFIX:-$scratch/wine}
+english=en_US.UTF-8
+work=$scratch/work
 
-for tool in cmake rsync find iconv awk /usr/bin/time; do
+for tool in cmake rsync find iconv awk timeout /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 2; }
 done
 
 mkdir -p "$scratch"
-buildLog=$scratch/build.log
-echo "Building quillmere-compare and quillmere-bench-trees in $build"
-if ! { (cd "$repo" && cmake --preset linux -B "$build") &&
-  cmake --build "$build" --target quillmere-compare quillmere-bench-trees \
-    ${BENCH_JOBS:+--parallel "$BENCH_JOBS"}; } >"$buildLog" 2>&1; then
-  cat "$buildLog" >&2
-  exit 2
-fi
+# shellcheck source=bench/timing.sh
+. "$repo/bench/timing.sh"
+# shellcheck source=bench/wine-leg.sh
+. "$repo/bench/wine-leg.sh"
+
+# build LOG COMMAND...: runs COMMAND with its output in LOG, shown if it fails.
+build() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    return 1
+  fi
+}
+
+buildJobs=(${BENCH_JOBS:+--parallel "$BENCH_JOBS"})
+echo "Building quillmere-compare and the benchmark's programs in $build"
+build "$scratch/build.log" cmake --preset linux -B "$build" -S "$repo" || exit 2
+build "$scratch/build.log" cmake --build "$build" "${buildJobs[@]}" --target quillmere-compare \
+  quillmere-bench-trees quillmere-bench-nested quillmere-bench-walk || exit 2
 compare=$build/src/runner/quillmere-compare
-generate=$build/bench/quillmere-bench-trees
+walk=$build/bench/quillmere-bench-walk
 
-trees=$scratch/trees-$files-$seed
-manifest=$trees/trees.txt
-if [ ! -s "$manifest" ]; then
-  rm -rf "$trees"
-  echo "Generating two trees of $files files (seed $seed) in $trees"
-  "$generate" "$trees" "$files" "$seed" >"$trees.part"
-  mv "$trees.part" "$manifest"
-else
-  echo "Reusing the trees in $trees"
-fi
-
-# The figure the generator gave for one of its counts.
-made() { awk -v key="$1" '$1 == key { print $2 }' "$manifest"; }
-
-work=$scratch/work
-empty=$scratch/empty
-mkdir -p "$work" "$empty/A" "$empty/B"
-cd "$work"
-timing=$scratch/timing
-errors=$scratch/errors
-
-declare -A bestSeconds bestKiB
-declare -A labels=(
-  [quillmere]="quillmere-compare A B" [rsync]="rsync -rn --itemize-changes"
-  [find]="find A B -printf" [baseline]="quillmere-compare, empty folders"
-)
-
-# measure NAME MOST_STATUS COMMAND...: runs COMMAND once under GNU time, output discarded, and
-# keeps NAME's lowest wall time and lowest peak resident size. An exit status above MOST_STATUS
-# stops the benchmark.
-measure() {
-  local name=$1 most=$2 status=0
+# trees FOLDER GENERATOR ARGUMENTS...: FOLDER holds the trees GENERATOR makes, and its tally in
+# trees.txt; made unless they are there from an earlier run.
+trees() {
+  local folder=$1 generator=$2
   shift 2
-  /usr/bin/time -f '%e %M' -o "$timing" "$@" >/dev/null 2>"$errors" || status=$?
-  if [ "$status" -gt "$most" ]; then
-    echo "$name failed (exit status $status):" >&2
-    cat "$errors" >&2
-    exit 2
+  if [ -s "$folder/trees.txt" ]; then
+    echo "Reusing the trees in $folder"
+    return
   fi
-  # GNU time puts a line about a non-zero exit status before its own.
-  local seconds kib
-  read -r seconds kib < <(tail -n 1 "$timing")
-  if [ -z "${bestSeconds[$name]:-}" ] ||
-    awk -v a="$seconds" -v b="${bestSeconds[$name]}" 'BEGIN { exit !(a < b) }'; then
-    bestSeconds[$name]=$seconds
-  fi
-  if [ -z "${bestKiB[$name]:-}" ] || [ "$kib" -lt "${bestKiB[$name]}" ]; then
-    bestKiB[$name]=$kib
+  rm -rf "$folder"
+  echo "Generating $folder"
+  "$build/bench/$generator" "$@" >"$folder.part"
+  mv "$folder.part" "$folder/trees.txt"
+}
+
+# made FOLDER KEY: the count KEY of the tally of the trees in FOLDER.
+made() { awk -v key="$2" '$1 == key { print $2 }' "$1/trees.txt"; }
+
+# found FOLDER: what the report in FOLDER counts: identical, different, only on A, only on B.
+found() {
+  iconv -f UTF-16LE -t UTF-8 "$1/Attributes-A-B.txt" | tr -d '\r' | awk -F' = ' '
+    /with identical content/ { i = $2 } /with different content/ { d = $2 }
+    /^Files on drive A not on/ { a = $2 } /^Files on drive B not on/ { b = $2 }
+    END { gsub(/[^0-9]/, "", i); gsub(/[^0-9]/, "", d); gsub(/[^0-9]/, "", a);
+          gsub(/[^0-9]/, "", b); print i + 0, d + 0, a + 0, b + 0 }'
+}
+
+# check_counts LABEL NAME EXPECTED: whether NAME's last report counted what the trees hold.
+check_counts() {
+  local counted
+  counted=$(found "$work/$2")
+  if [ "$counted" = "$3" ]; then
+    echo "  $1 counted what the trees hold (identical, different, only on A, only on B): $3"
+  else
+    echo "  WARNING: $1 counted $counted (identical, different, only on A, only on B);" \
+      "the trees hold $3"
   fi
 }
 
-# quillmere-compare exits 1 when it finds differences, as it should here.
-run_all() {
-  measure quillmere 1 "$compare" "$trees/A" "$trees/B"
-  measure rsync 0 rsync -rn --itemize-changes --delete "$trees/A/" "$trees/B/"
-  measure find 0 find "$trees/A" "$trees/B" -printf '%p %s %T@\n'
+# run_rounds MOST NAME...: one warm-up run of each NAME, then the rounds, the NAMEs in turn.
+run_rounds() {
+  local most=$1 round name
+  shift
+  for name in "$@"; do measure "$name" "$most"; done
+  forget "$@"
+  for ((round = 1; round <= rounds; round++)); do
+    for name in "$@"; do measure "$name" "$most"; done
+  done
 }
 
-echo "Warming the cache: one run of each"
-run_all
-bestSeconds=()
-bestKiB=()
-# First, so that the report left in $work is that of the trees.
-for ((run = 1; run <= runs; run++)); do measure baseline 0 "$compare" "$empty/A" "$empty/B"; done
-echo "Timing: $runs runs of each, side by side"
-for ((run = 1; run <= runs; run++)); do run_all; done
+# tree_pair KEY TITLE FOLDER LOCALE...: times the walker, find, rsync and quillmere-compare in
+# each LOCALE (the first is the one the others are held against) on the trees in FOLDER, and
+# prints the figures. The commands' names end in _KEY.
+tree_pair() {
+  local key=$1 title=$2 folder=$3
+  shift 3
+  local -a pairLocales=("$@") quillmere=()
+  local k
+  setup_command "walker_$key" "$walk" "$folder/A" "$folder/B"
+  setup_command "find_$key" find "$folder/A" "$folder/B" -printf '%p %s %T@\n'
+  setup_command "rsync_$key" rsync -rn --itemize-changes --delete "$folder/A/" "$folder/B/"
+  for k in "${!pairLocales[@]}"; do
+    quillmere+=("quillmere${k}_$key")
+    setup_command "${quillmere[k]}" env "LC_ALL=${pairLocales[k]}" "$compare" "$folder/A" \
+      "$folder/B"
+  done
+  echo "Timing the $title: $rounds rounds"
+  # quillmere-compare exits 1 when it finds differences, as it should here.
+  run_rounds 1 "walker_$key" "find_$key" "rsync_$key" "${quillmere[@]}"
 
-filesA=$(made filesA)
-filesB=$(made filesB)
-pathBytes=$(made pathBytes)
+  local filesA filesB both
+  filesA=$(made "$folder" filesA)
+  filesB=$(made "$folder" filesB)
+  both=$((filesA + filesB))
+  echo
+  echo "== $title: A $filesA files, B $filesB files, $(made "$folder" folders) folders each"
+  print_header
+  print_times "bare walker (getdents64, statx)" "walker_$key"
+  print_times "find -printf (path, size, last write)" "find_$key"
+  print_times "rsync -rn --itemize-changes --delete" "rsync_$key"
+  for k in "${!pairLocales[@]}"; do
+    print_times "quillmere-compare, LC_ALL=${pairLocales[k]}" "${quillmere[k]}"
+  done
+  echo "  median of the per-round ratios:"
+  print_ratio "quillmere-compare / walker" "${quillmere[0]}" "walker_$key"
+  print_ratio "quillmere-compare / find" "${quillmere[0]}" "find_$key"
+  print_ratio "quillmere-compare / rsync" "${quillmere[0]}" "rsync_$key"
+  for ((k = 1; k < ${#pairLocales[@]}; k++)); do
+    print_ratio "LC_ALL=${pairLocales[k]} / LC_ALL=${pairLocales[0]}" "${quillmere[k]}" \
+      "${quillmere[0]}"
+  done
+  echo "  quillmere-compare's peak memory per file (peak RSS / $both files of both trees):"
+  for k in "${!pairLocales[@]}"; do
+    print_per_file "LC_ALL=${pairLocales[k]}" "${quillmere[k]}" "$both"
+  done
+  awk -v p="$(made "$folder" pathBytes)" -v n="$both" \
+    'BEGIN { printf "  %-44s %9.1f bytes\n", "of which path text (UTF-16) at least", p / n }'
+  local expected
+  expected="$(made "$folder" expectedIdentical) $(made "$folder" expectedDifferent)"
+  expected+=" $(made "$folder" removed) $(made "$folder" added)"
+  for k in "${!pairLocales[@]}"; do
+    check_counts "LC_ALL=${pairLocales[k]}" "${quillmere[k]}" "$expected"
+  done
+}
 
-echo
-echo "Trees: A $filesA files, B $filesB files, $(made folders) folders each;" \
-  "B has $(made removed) removed, $(made added) added, $(made changed) changed," \
-  "$(made renamedCase) renamed in letter case only; $(made bornApart) copies born a second" \
-  "after their originals (these differ in creation time)."
-echo
-printf '%-34s %10s %10s\n' tool "wall s" "peak MiB"
-for name in quillmere rsync find baseline; do
-  awk -v l="${labels[$name]}" -v s="${bestSeconds[$name]}" -v k="${bestKiB[$name]}" \
-    'BEGIN { printf "%-34s %10.2f %10.1f\n", l, s, k / 1024 }'
-done
-echo
-awk -v q="${bestSeconds[quillmere]}" -v f="${bestSeconds[find]}" -v r="${bestSeconds[rsync]}" \
-  -v qk="${bestKiB[quillmere]}" -v bk="${bestKiB[baseline]}" -v n="$((filesA + filesB))" \
-  -v p="$pathBytes" 'BEGIN {
-    perFile = (qk - bk) * 1024 / n
-    printf "quillmere / find:  %.2f\n", q / f
-    printf "quillmere / rsync: %.2f\n", q / r
-    printf "quillmere peak memory per file (above the empty-folder run): %.1f bytes\n", perFile
-    printf "path text (UTF-16, every RelativePath of both trees): %d bytes, %.1f per file\n", p, p / n
-    printf "quillmere peak memory per file beyond the path text: %.1f bytes\n", perFile - p / n
-  }'
-echo "(rsync's peak is that of the largest of its processes; all times are wall times.)"
+# nested_chains: times the walker and quillmere-compare on two chains of nested folders, each
+# run cut off after $nestedTimeout seconds; after one that is, that command is not run again.
+nested_chains() {
+  local folder=$scratch/nested-$nested
+  trees "$folder" quillmere-bench-nested "$folder" "$nested"
+  setup_command walker_nested "$walk" "$folder/A" "$folder/B"
+  setup_command quillmere_nested env "LC_ALL=$english" "$compare" "$folder/A" "$folder/B"
+  echo "Timing the nested folders: $rounds rounds, at most $nestedTimeout s a run"
+  local -A label=([walker_nested]="bare walker (getdents64, statx)"
+    [quillmere_nested]="quillmere-compare, LC_ALL=$english")
+  local -A timedOut=()
+  local round name
+  for ((round = 0; round <= rounds; round++)); do
+    for name in walker_nested quillmere_nested; do
+      [ -z "${timedOut[$name]:-}" ] || continue
+      measure "$name" 1 "$nestedTimeout" || timedOut[$name]=$round
+    done
+    # Round 0 warms the cache.
+    if ((round == 0)); then forget walker_nested quillmere_nested; fi
+  done
+  echo
+  echo "== nested folders: A and B each a chain of $nested folders, one file at the bottom"
+  print_header
+  for name in walker_nested quillmere_nested; do
+    if [ -n "${timedOut[$name]:-}" ]; then
+      printf '  %-44s timed out after %s s\n' "${label[$name]}" "$nestedTimeout"
+    else
+      print_times "${label[$name]}" "$name"
+    fi
+  done
+  if [ -z "${timedOut[quillmere_nested]:-}" ]; then
+    check_counts quillmere-compare quillmere_nested "1 0 0 0"
+  fi
+}
 
-# The comparison must have seen the trees the generator made, or the timing means nothing.
-found=$(iconv -f UTF-16LE -t UTF-8 "$work/Attributes-A-B.txt" | tr -d '\r' | awk -F' = ' '
-  /with identical content/ { identical = $2 } /with different content/ { different = $2 }
-  /^Files on drive A not on/ { onlyA = $2 } /^Files on drive B not on/ { onlyB = $2 }
-  END { gsub(/[^0-9]/, "", identical); gsub(/[^0-9]/, "", different); gsub(/[^0-9]/, "", onlyA);
-        gsub(/[^0-9]/, "", onlyB); print identical + 0, different + 0, onlyA + 0, onlyB + 0 }')
-expected="$(made expectedIdentical) $(made expectedDifferent) $(made removed) $(made added)"
+echo "Load before: $(uptime)"
+twins=$scratch/trees-$files-$seed
+trees "$twins" quillmere-bench-trees "$twins" "$files" "$seed"
+differing=$scratch/differing-$files-$seed
+trees "$differing" quillmere-bench-trees --all-differ "$differing" "$files" "$seed"
+
+tree_pair twins "twin trees" "$twins" "$english" "${locales[@]}"
+echo "  ($(made "$twins" removed) files removed in B, $(made "$twins" added) added," \
+  "$(made "$twins" changed) changed, $(made "$twins" renamedCase) renamed in letter case only;" \
+  "copies born a second after their originals: $(made "$twins" bornApart))"
+tree_pair differing "trees where every pair differs" "$differing" "$english"
+echo "  (each file of B written 1 s to 30 days after its original: the last-write times differ," \
+  "sizes and names do not; all files empty)"
+nested_chains
+wine_leg
 echo
-if [ "$found" = "$expected" ]; then
-  echo "quillmere-compare's counts match the trees (identical, different, only on A, only on B):" \
-    "$found"
-else
-  echo "WARNING: quillmere-compare counted $found (identical, different, only on A, only on B);" \
-    "the trees hold $expected"
-fi
+echo "(A peak is GNU time's: that of the largest single process, as for rsync.)"
+echo "Load after: $(uptime)"

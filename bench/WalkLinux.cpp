@@ -1,0 +1,100 @@
+// quillmere-bench-walk FOLDER...: the least a walk of the folders can do on Linux, the yardstick
+// for quillmere-compare: each folder's entries read with getdents64, each entry described by one
+// statx asking what the comparison asks, symbolic links never followed. Prints what it counted.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Walker.h"
+
+namespace quillmere::bench {
+
+namespace {
+
+constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+constexpr unsigned kStatxMask = STATX_TYPE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr std::size_t kListingBytes = 64 * 1024;
+
+// Reads the folder open as fd, counting its entries; the names of its subfolders.
+std::vector<std::string> ListFolder(int fd, WalkTally& tally) {
+  alignas(dirent64) static char listing[kListingBytes];
+  std::vector<std::string> subfolders;
+  for (;;) {
+    const ssize_t filled = ::getdents64(fd, listing, sizeof listing);
+    if (filled <= 0) {
+      if (filled == -1) ++tally.failures;
+      return subfolders;
+    }
+    for (ssize_t at = 0; at < filled;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(listing + at);
+      at += entry->d_reclen;
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      struct statx info;
+      if (::statx(fd, entry->d_name, kStatxFlags, kStatxMask, &info) == -1) {
+        ++tally.failures;
+      } else if (S_ISDIR(info.stx_mode)) {
+        ++tally.folders;
+        subfolders.emplace_back(entry->d_name);
+      } else {
+        ++tally.files;
+        tally.bytes += info.stx_size;
+      }
+    }
+  }
+}
+
+// Moves from the folder open as fd to its entry name, closing the one left; false when name
+// cannot be opened, fd then still open.
+bool MoveTo(int& fd, const char* name) {
+  const int next = ::openat(fd, name, kFolderFlags);
+  if (next == -1) return false;
+  ::close(fd);
+  fd = next;
+  return true;
+}
+
+// Depth first with one folder open at a time, climbing back by "..", so that no depth runs out
+// of descriptors or of path length.
+void Walk(const char* root, WalkTally& tally) {
+  int fd = ::open(root, kFolderFlags);
+  if (fd == -1) {
+    ++tally.failures;
+    return;
+  }
+  // The subfolders still to visit, folder by folder from the root down to the open one.
+  std::vector<std::vector<std::string>> left;
+  left.push_back(ListFolder(fd, tally));
+  while (!left.empty()) {
+    if (left.back().empty()) {
+      left.pop_back();
+      // Lost on the way back up, the walk cannot tell where the names left would lead.
+      if (!left.empty() && !MoveTo(fd, "..")) {
+        ++tally.failures;
+        break;
+      }
+      continue;
+    }
+    const std::string name = std::move(left.back().back());
+    left.back().pop_back();
+    if (MoveTo(fd, name.c_str())) {
+      left.push_back(ListFolder(fd, tally));
+    } else {
+      ++tally.failures;
+    }
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+}  // namespace quillmere::bench
+
+int main(int argc, char** argv) {
+  return quillmere::bench::WalkerMain(argc, argv, quillmere::bench::Walk);
+}
