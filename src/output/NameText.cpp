@@ -62,6 +62,12 @@ void AppendEscape(std::u16string& out, std::u16string_view prefix, unsigned valu
 }  // namespace
 
 std::u16string EscapedName(std::u16string_view path) {
+  // Most names hold none of the units that may need an escape: they are written as they are.
+  const auto plain = [](char16_t unit) {
+    return unit >= 0x20 && unit != 0x7F && unit != u'<' && !platform::IsHighSurrogate(unit) &&
+           !platform::IsLowSurrogate(unit) && unit != platform::kSeparatorInName;
+  };
+  if (std::all_of(path.begin(), path.end(), plain)) return std::u16string(path);
   std::u16string out;
   out.reserve(path.size());
   for (std::size_t i = 0; i < path.size(); ++i) {

@@ -6,19 +6,17 @@
 
 namespace quillmere {
 
-namespace {
-
-void AppendUnit(std::vector<unsigned char>& bytes, char16_t unit) {
-  bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
-  bytes.push_back(static_cast<unsigned char>(unit >> 8));
-}
-
-}  // namespace
-
 void AppendLineBytes(std::u16string_view text, std::vector<unsigned char>& bytes) {
-  for (char16_t unit : text) AppendUnit(bytes, unit);
-  AppendUnit(bytes, u'\r');
-  AppendUnit(bytes, u'\n');
+  const std::size_t start = bytes.size();
+  bytes.resize(start + 2 * (text.size() + 2));
+  unsigned char* next = bytes.data() + start;
+  const auto put = [&next](char16_t unit) {
+    *next++ = static_cast<unsigned char>(unit & 0xFF);
+    *next++ = static_cast<unsigned char>(unit >> 8);
+  };
+  for (const char16_t unit : text) put(unit);
+  put(u'\r');
+  put(u'\n');
 }
 
 bool AppendLine(platform::FileHandle file, std::u16string_view text) {
