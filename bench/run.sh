@@ -155,7 +155,7 @@ tree_pair() {
     print_per_file "LC_ALL=${pairLocales[k]}" "${quillmere[k]}" "$both"
   done
   awk -v p="$(made "$folder" pathBytes)" -v n="$both" \
-    'BEGIN { printf "  %-44s %9.1f bytes\n", "the paths' whole text (UTF-16) would take", p / n }'
+    'BEGIN { printf "  %-44s %9.1f bytes\n", "whole paths would take in UTF-16", p / n }'
   local expected
   expected="$(made "$folder" expectedIdentical) $(made "$folder" expectedDifferent)"
   expected+=" $(made "$folder" removed) $(made "$folder" added)"

@@ -31,7 +31,14 @@ wine_leg() {
   setup_command walker_wine "${run[@]}" "$walkExe" "$folder/A" "$folder/B"
   setup_command quillmere_wine "${run[@]}" "$compareExe" "$folder/A" "$folder/B"
   echo "Timing under Wine: $rounds rounds"
+  # One Wine server for the whole leg: otherwise one starts, with the services Wine starts
+  # beside it, whenever the last run's has gone, and that costs the run seconds that are
+  # Wine's, not the program's (a Windows system has its services running).
+  # A server still up from the runs above is not one that stays: it makes way.
+  wine_server -k || true
+  wine_server -p
   run_rounds 1 walker_wine quillmere_wine
+  wine_server -k
 
   local both=$(($(made "$folder" filesA) + $(made "$folder" filesB)))
   echo
@@ -46,4 +53,13 @@ wine_leg() {
   local identical=$(($(made "$folder" expectedIdentical) + $(made "$folder" bornApart)))
   check_counts quillmere-compare.exe quillmere_wine \
     "$identical $(made "$folder" changed) $(made "$folder" removed) $(made "$folder" added)"
+}
+
+# wine_server OPTION: Wine's server of the prefix the leg runs in, told OPTION.
+wine_server() {
+  (
+    # shellcheck source=cmake/wine-env.sh
+    . "$repo/cmake/wine-env.sh"
+    WINEPREFIX=$prefix "$wineserver" "$1"
+  )
 }
