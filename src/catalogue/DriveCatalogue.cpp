@@ -3,8 +3,6 @@
 
 #include <numeric>
 
-#include "platform/Path.h"
-
 namespace quillmere {
 
 void DriveCatalogue::Clear() {
@@ -13,27 +11,14 @@ void DriveCatalogue::Clear() {
 
 void DriveCatalogue::AddFile(const AttributeKey& key, std::u16string_view folder,
                              std::u16string_view name) {
-  if (folder.empty()) {
-    Add(key, folder, folder, name);
-  } else {
-    Add(key, folder.substr(0, folder.size() - 1), folder.substr(folder.size() - 1), name);
+  // The folder's text without the separator that ends it; the file's own piece from there on.
+  const std::size_t cut = folder.empty() ? 0 : folder.size() - 1;
+  const std::u16string_view folderText = folder.substr(0, cut);
+  if (folders_.Size() == 0 || folders_[folders_.Size() - 1] != folderText) {
+    folders_.Append(folderText);
   }
-}
-
-void DriveCatalogue::AddFile(const AttributeKey& key, std::u16string_view path) {
-  const std::size_t last = path.rfind(platform::kPathSeparator);
-  if (last == std::u16string_view::npos) {
-    Add(key, u"", u"", path);
-  } else {
-    Add(key, path.substr(0, last), path.substr(last, 1), path.substr(last + 1));
-  }
-}
-
-void DriveCatalogue::Add(const AttributeKey& key, std::u16string_view folder,
-                         std::u16string_view separator, std::u16string_view rest) {
-  if (folders_.Size() == 0 || folders_[folders_.Size() - 1] != folder) folders_.Append(folder);
   fileFolders_.push_back(folders_.Size() - 1);
-  owns_.Append(separator, rest);
+  owns_.Append(folder.substr(cut), name);
   attributes_.push_back(key);
 }
 

@@ -27,10 +27,9 @@ class DriveCatalogue {
   // Forgets every file, so that the catalogue can be built again from nothing.
   void Clear();
 
-  // Appends one file: its RelativePath is folder, which ends in the separator, then name.
+  // Appends one file: its RelativePath is folder, which ends in the separator (or is empty),
+  // then name, which holds none.
   void AddFile(const AttributeKey& key, std::u16string_view folder, std::u16string_view name);
-  // Appends one file by its whole RelativePath.
-  void AddFile(const AttributeKey& key, std::u16string_view path);
 
   // The file count is LastIndex + 1.
   std::int32_t LastIndex() const { return owns_.Size() - 1; }
@@ -47,9 +46,6 @@ class DriveCatalogue {
   mutable SortKeyCache SortKeys;
 
  private:
-  void Add(const AttributeKey& key, std::u16string_view folder, std::u16string_view separator,
-           std::u16string_view rest);
-
   // Each folder's text once, without the separator that ends it: a folder's files are added
   // one after another.
   PathList folders_;

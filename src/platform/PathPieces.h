@@ -37,10 +37,6 @@ struct PathPieces {
   friend bool operator==(const PathPieces& x, const PathPieces& y) {
     return x.size() == y.size() && (SameFolder(x, y) ? x.own == y.own : x.Text() == y.Text());
   }
-  friend bool operator==(const PathPieces& x, std::u16string_view y) {
-    return x.size() == y.size() && y.substr(0, x.folder.size()) == x.folder &&
-           y.substr(x.folder.size()) == x.own;
-  }
 };
 
 // The texts' folded code units in order (CompareFolded); code units (Compare), as whole paths.

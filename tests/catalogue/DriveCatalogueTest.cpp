@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Path.h"
+#include "support/CataloguePaths.h"
 
 namespace quillmere {
 namespace {
@@ -30,7 +31,7 @@ TEST(DriveCatalogueTest, EveryPathComesBackWholeAndAFoldersFilesShareItsText) {
                                              u"no separator",
                                              u""};
   DriveCatalogue catalogue;
-  for (const std::u16string& path : paths) catalogue.AddFile(AttributeKey{}, path);
+  for (const std::u16string& path : paths) test::AddPath(catalogue, AttributeKey{}, path);
   // As the walk adds them: the folder with its separator, then the name.
   catalogue.AddFile(AttributeKey{}, Native(u"/docs/"), u"e.txt");
   catalogue.AddFile(AttributeKey{}, Native(u"/"), u"top");
@@ -46,11 +47,11 @@ TEST(DriveCatalogueTest, EveryPathComesBackWholeAndAFoldersFilesShareItsText) {
 
 TEST(DriveCatalogueTest, ClearForgetsEveryFile) {
   DriveCatalogue catalogue;
-  catalogue.AddFile(AttributeKey{}, Native(u"/a/b"));
+  test::AddPath(catalogue, AttributeKey{}, Native(u"/a/b"));
   catalogue.Clear();
   EXPECT_EQ(catalogue.LastIndex(), -1);
   EXPECT_TRUE(catalogue.Attributes().empty());
-  catalogue.AddFile(AttributeKey{}, Native(u"/c"));
+  test::AddPath(catalogue, AttributeKey{}, Native(u"/c"));
   EXPECT_EQ(catalogue.RelativePath(0), Native(u"/c"));
 }
 
@@ -66,7 +67,7 @@ TEST(DriveCatalogueTest, PathsInPiecesCompareAsTheirWholeTexts) {
       path.append(pieces[random() % std::size(pieces)]);
     }
     paths.push_back(Native(path));
-    catalogue.AddFile(AttributeKey{}, paths.back());
+    test::AddPath(catalogue, AttributeKey{}, paths.back());
   }
   const SortablePaths sortable(catalogue);
   for (std::int32_t x = 0; x <= catalogue.LastIndex(); ++x) {

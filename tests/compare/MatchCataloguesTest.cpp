@@ -9,6 +9,7 @@
 #include "output/TextOutput.h"
 #include "platform/CaseFolding.h"
 #include "sort/SortStringPtr.h"
+#include "support/CataloguePaths.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -30,7 +31,7 @@ DriveCatalogue Catalogue(const std::vector<FileRow>& files,
                          const std::vector<AttributeKey>& keys = {}) {
   DriveCatalogue catalogue;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    catalogue.AddFile(i < keys.size() ? keys[i] : Key(files[i]), files[i].path);
+    test::AddPath(catalogue, i < keys.size() ? keys[i] : Key(files[i]), files[i].path);
   }
   PrepareIndex(catalogue);
   modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,

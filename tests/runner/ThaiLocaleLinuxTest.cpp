@@ -9,6 +9,7 @@
 #include "catalogue/DriveCatalogue.h"
 #include "sort/BinarySearchStringText.h"
 #include "sort/SortStringPtr.h"
+#include "support/CataloguePaths.h"
 #include "support/Twins.h"
 
 namespace quillmere {
@@ -39,7 +40,7 @@ TEST_F(ThaiLocaleTest, PathsThatDifferOnlyInTheirSeparatorsAreDifferentFiles) {
 TEST(ThaiLocaleSortTest, TheSearchFindsEveryTextTheSortOrdered) {
   DriveCatalogue catalogue;
   for (const char16_t* path : {u"x", u".\u07FD", u"", u".", u".", u" \u07FD", u" "}) {
-    catalogue.AddFile(AttributeKey{}, path);
+    test::AddPath(catalogue, AttributeKey{}, path);
   }
   PrepareIndex(catalogue);
   const SortablePaths paths(catalogue);
