@@ -2,7 +2,7 @@
 #include "catalogue/BuildSortedFileList.h"
 
 #include "catalogue/ListFilesRecursive.h"
-#include "sort/SortStringPtr.h"
+#include "catalogue/SortCatalogue.h"
 
 namespace quillmere {
 
@@ -33,8 +33,7 @@ WalkOutcome BuildSortedFileList(const std::u16string& root, std::u16string_view 
 
   stopwatch.Start();
   output.LogAndShow(format.Timestamp() + u": Sorting list of files on drive " + drive + u".");
-  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
-                                   catalogue.LastIndex());
+  SortCatalogue(catalogue);
   output.LogAndShow(format.Timestamp() + u": Finished sorting list of files on drive " + drive +
                     format.Milliseconds(stopwatch.ElapsedMs()));
   return WalkOutcome::Walked;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/CaseFolding.h"
+#include "platform/NameOrder.h"
 #include "platform/PathPieces.h"
 
 namespace quillmere::platform {
@@ -39,6 +40,9 @@ class Locale {
   virtual int QuickCompare(std::u16string_view, std::u16string_view) const { return kUndecided; }
   // The same for two paths in pieces, whole.
   virtual int QuickCompare(const PathPieces&, const PathPieces&) const { return kUndecided; }
+  // How names of one folder compare, where a tree of folders gives the order of whole paths;
+  // null where it does not.
+  virtual const NameOrder* TreeOrder() const { return nullptr; }
 };
 
 // The locale of the user running the program (C and POSIX count as English, United States).

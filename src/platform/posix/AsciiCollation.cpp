@@ -235,6 +235,40 @@ int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared
   return x.size() < y.size() ? -1 : 1;
 }
 
+namespace {
+
+// The primary weight of a unit standing alone, where it is one element with one short primary
+// weight; 0 otherwise.
+char16_t SimpleWeightAlone(const ElementWeights& elements, char16_t unit) {
+  const ElementWeights::Element element = elements.At(std::u16string_view(&unit, 1), 0);
+  const bool simple = element.length == 1 && element.single && element.primary != 0;
+  return simple ? static_cast<char16_t>(element.primary) : u'\0';
+}
+
+}  // namespace
+
+AsciiCollation::Weights AsciiCollation::SimpleWeightsOf(const ElementWeights& elements) {
+  Weights weights{};
+  for (char16_t unit = kFirst; unit <= kLast; ++unit) {
+    weights[unit - kFirst] = SimpleWeightAlone(elements, Lower(unit));
+  }
+  return weights;
+}
+
+char16_t AsciiCollation::SimpleWeight(char16_t unit) const {
+  return IsPrintable(unit) ? weights_[unit - kFirst] : SimpleWeightAlone(elements_, unit);
+}
+
+bool AsciiCollation::AppendSimpleWeights(std::u16string_view text, std::u16string& weights) const {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Where nothing joins it, the unit weighs as it does alone.
+    const char16_t weight = StartsElementAt(text, i) ? SimpleWeight(text[i]) : u'\0';
+    if (weight == 0) return false;
+    weights.push_back(weight);
+  }
+  return true;
+}
+
 int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
   return CompareFrom(x, y, SharedPrefix(x, y));
 }

@@ -53,10 +53,25 @@ class AsciiCollation {
   // The same for two paths in pieces, as their whole texts compare.
   int Compare(const PathPieces& x, const PathPieces& y) const;
 
+  // Appends to weights the primary weight of each unit of text, where each is a collation
+  // element of its own with a single primary weight of 16 bits, and true; false where some
+  // unit is not, weights then holding any part of them. Letter case of printable ASCII does
+  // not count; text must be folded where it holds anything else.
+  bool AppendSimpleWeights(std::u16string_view text, std::u16string& weights) const;
+  // The simple primary weight of unit standing alone, 0 for none.
+  char16_t SimpleWeight(char16_t unit) const;
+
  private:
   AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners,
                  const Pairs& joinedPairs)
-      : ranks_(ranks), joinedPairs_(joinedPairs), elements_(collator, std::move(joiners)) {}
+      : ranks_(ranks),
+        joinedPairs_(joinedPairs),
+        elements_(collator, std::move(joiners)),
+        weights_(SimpleWeightsOf(elements_)) {}
+  // Each printable ASCII character's simple primary weight, that of its folding; 0 for none.
+  using Weights = std::array<char16_t, kCount>;
+  static Weights SimpleWeightsOf(const ElementWeights& elements);
+
   int Rank(char16_t unit) const { return ranks_[unit - kFirst]; }
   // Whether text[i] begins a collation element that nothing before it joins.
   bool StartsElementAt(std::u16string_view text, std::size_t i) const {
@@ -91,6 +106,7 @@ class AsciiCollation {
   // Printable ASCII characters that some contraction holds side by side.
   Pairs joinedPairs_;
   ElementWeights elements_;
+  Weights weights_;
   mutable std::u16string xWhole_;
   mutable std::u16string yWhole_;
 };

@@ -19,17 +19,14 @@ icu::LocalUCollatorPointer SecondaryCollator(const icu::Locale& locale) {
 
 }  // namespace
 
-Collation::Collation(const icu::Locale& locale)
-    : collator_(SecondaryCollator(locale)), ascii_(AsciiCollation::For(collator_.getAlias())) {}
-
-void Collation::AppendSortKey(std::u16string_view folded, std::string& key) const {
+void AppendCollatorKey(const UCollator* collator, std::u16string_view text, std::string& key) {
   const std::size_t start = key.size();
   std::size_t room = kKeyGuess;
   for (;;) {
     key.resize(start + room);
     // The length of the whole key, its final zero byte included, even when it did not fit.
     const auto length = static_cast<std::size_t>(ucol_getSortKey(
-        collator_.getAlias(), folded.data(), static_cast<int32_t>(folded.size()),
+        collator, text.data(), static_cast<int32_t>(text.size()),
         reinterpret_cast<uint8_t*>(key.data() + start), static_cast<int32_t>(room)));
     if (length <= room) {
       key.resize(start + length);
@@ -37,6 +34,15 @@ void Collation::AppendSortKey(std::u16string_view folded, std::string& key) cons
     }
     room = length;
   }
+}
+
+Collation::Collation(const icu::Locale& locale)
+    : collator_(SecondaryCollator(locale)), ascii_(AsciiCollation::For(collator_.getAlias())) {
+  if (ascii_) names_ = IcuNameOrder::For(collator_.getAlias(), *ascii_);
+}
+
+void Collation::AppendSortKey(std::u16string_view folded, std::string& key) const {
+  AppendCollatorKey(collator_.getAlias(), folded, key);
 }
 
 }  // namespace quillmere::platform

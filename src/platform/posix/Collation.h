@@ -6,18 +6,23 @@
 #include <unicode/locid.h>
 #include <unicode/ucol.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Locale.h"
 #include "platform/posix/AsciiCollation.h"
+#include "platform/posix/IcuNameOrder.h"
 
 namespace quillmere::platform {
 
 class Collation {
  public:
   explicit Collation(const icu::Locale& locale);
+  // The name order refers to the ASCII table where it is.
+  Collation(const Collation&) = delete;
+  Collation& operator=(const Collation&) = delete;
 
   void AppendSortKey(std::u16string_view folded, std::string& key) const;
 
@@ -29,12 +34,19 @@ class Collation {
     return ascii_ ? ascii_->Compare(x, y) : kUndecided;
   }
 
+  // Null where the order of whole paths cannot be read off their folder tree.
+  const NameOrder* TreeOrder() const { return names_.get(); }
+
   // Null when this locale's collation rules out the fast path.
   const AsciiCollation* AsciiFastPath() const { return ascii_ ? &*ascii_ : nullptr; }
 
  private:
   icu::LocalUCollatorPointer collator_;
   std::optional<AsciiCollation> ascii_;
+  std::unique_ptr<IcuNameOrder> names_;
 };
+
+// Appends to key collator's sort key of text.
+void AppendCollatorKey(const UCollator* collator, std::u16string_view text, std::string& key);
 
 }  // namespace quillmere::platform

@@ -98,6 +98,7 @@ class IcuLocale final : public Locale {
   int QuickCompare(const PathPieces& x, const PathPieces& y) const override {
     return collation_.QuickCompare(x, y);
   }
+  const NameOrder* TreeOrder() const override { return collation_.TreeOrder(); }
 
  private:
   Collation collation_;

@@ -1,0 +1,283 @@
+// The tree of a catalogue's folders, each folder's entries sorted by name, and the depth-first
+// reading of it.
+#include "catalogue/FolderTreeOrder.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Path.h"
+
+namespace quillmere {
+
+namespace {
+
+using platform::kPathSeparator;
+using platform::NameOrder;
+
+constexpr std::int32_t kNoNode = -1;
+constexpr std::int32_t kRoot = 0;
+
+// One folder of the tree: the folder it lies in, and its name as first found.
+struct Node {
+  std::int32_t parent;
+  std::u16string_view name;
+};
+
+struct ChildKey {
+  std::int32_t parent;
+  std::string primary;
+  bool operator==(const ChildKey&) const = default;
+};
+
+struct ChildKeyHash {
+  std::size_t operator()(const ChildKey& key) const {
+    return std::hash<std::string>{}(key.primary) ^ std::hash<std::int32_t>{}(key.parent);
+  }
+};
+
+// The folders of the tree. A catalogue's folders come one after another as the walk found
+// them, so each folder's text is resolved from where it parts from the one before.
+class FolderTree {
+ public:
+  explicit FolderTree(const NameOrder& names) : names_(names) { nodes_.push_back({kNoNode, {}}); }
+
+  // The node that holds what follows "folder" and a separator (the text stays where it is),
+  // or kNoNode where one of its names cannot stand in the tree.
+  std::int32_t NodeOf(std::u16string_view folder) {
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(folder.begin(), folder.end(), previous_.begin(), previous_.end()).first -
+        folder.begin());
+    while (!chain_.empty() && !EndsFolderAt(folder, chain_.back().first, common)) {
+      chain_.pop_back();
+    }
+    std::int32_t node = chain_.empty() ? kRoot : chain_.back().second;
+    std::size_t at = chain_.empty() ? 0 : chain_.back().first + 1;
+    bool resolved = !chain_.empty() && chain_.back().first == folder.size();
+    while (!resolved && node != kNoNode) {
+      const std::size_t end = std::min(folder.find(kPathSeparator, at), folder.size());
+      node = Child(node, folder.substr(at, end - at));
+      chain_.push_back({end, node});
+      at = end + 1;
+      resolved = end == folder.size();
+    }
+    previous_ = folder;
+    return node;
+  }
+
+  const std::vector<Node>& Nodes() const { return nodes_; }
+
+ private:
+  // Whether folder, which shares its first common units with the previous folder, holds the
+  // same folders up to end.
+  static bool EndsFolderAt(std::u16string_view folder, std::size_t end, std::size_t common) {
+    return end <= common && (end == folder.size() || folder[end] == kPathSeparator);
+  }
+
+  std::int32_t Child(std::int32_t parent, std::u16string_view name) {
+    if (!names_.CanStandInTree(name)) return kNoNode;
+    ChildKey key{parent, {}};
+    names_.PrimaryKey({name, true}, key.primary);
+    const auto [found, added] =
+        children_.try_emplace(std::move(key), static_cast<std::int32_t>(nodes_.size()));
+    if (added) nodes_.push_back({parent, name});
+    return found->second;
+  }
+
+  const NameOrder& names_;
+  std::vector<Node> nodes_;
+  std::unordered_map<ChildKey, std::int32_t, ChildKeyHash> children_;
+  std::u16string_view previous_;
+  // Where each folder along the previous text ends, and its node.
+  std::vector<std::pair<std::size_t, std::int32_t>> chain_;
+};
+
+// An entry of a folder: file k as k, node j as ~j.
+using Entry = std::int32_t;
+
+bool IsFile(Entry entry) {
+  return entry >= 0;
+}
+
+// A file's name: its own piece after the separator that begins it, if any.
+std::u16string_view FileName(std::u16string_view own) {
+  return own.empty() || own.front() != kPathSeparator ? own : own.substr(1);
+}
+
+// A file of the tree and its node.
+struct TreeFile {
+  std::int32_t k;
+  std::int32_t node;
+};
+
+// The entries of every folder, each folder's sorted by name, and the tree's reading.
+class EntryOrder {
+ public:
+  EntryOrder(const DriveCatalogue& catalogue, const NameOrder& names,
+             const std::vector<Node>& nodes)
+      : catalogue_(catalogue), names_(names), nodes_(nodes), starts_(nodes.size() + 1, 0) {}
+
+  void Fill(const std::vector<TreeFile>& files) {
+    for (std::size_t j = 1; j < nodes_.size(); ++j) ++starts_[nodes_[j].parent + 1];
+    for (const TreeFile& file : files) ++starts_[file.node + 1];
+    for (std::size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
+    entries_.resize(starts_.back());
+    alikeAsPrevious_.resize(entries_.size());
+    std::vector<std::int32_t> next(starts_.begin(), starts_.end() - 1);
+    for (std::size_t j = 1; j < nodes_.size(); ++j) {
+      entries_[next[nodes_[j].parent]++] = ~static_cast<std::int32_t>(j);
+    }
+    for (const TreeFile& file : files) entries_[next[file.node]++] = file.k;
+    for (std::size_t j = 0; j + 1 < starts_.size(); ++j) SortFolder(starts_[j], starts_[j + 1]);
+  }
+
+  // Depth first, each folder's entries in order, a subfolder's files where its name stands.
+  void Read(FolderTreeOrder& order) const {
+    // The folders being read: where each goes on, and where its entries end.
+    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{starts_[kRoot], starts_[1]}};
+    while (!pending.empty()) {
+      auto& [at, end] = pending.back();
+      if (at == end) {
+        pending.pop_back();
+        continue;
+      }
+      const std::int32_t position = at++;
+      const Entry entry = entries_[position];
+      if (!IsFile(entry)) {
+        pending.push_back({starts_[~entry], starts_[~entry + 1]});
+        continue;
+      }
+      order.Listed.push_back(entry);
+      // Entries alike stand side by side in their folder, and only files can be alike: so
+      // nothing came between a file and the one before it that it is alike.
+      order.AlikeAsPrevious.push_back(alikeAsPrevious_[static_cast<std::size_t>(position)]);
+    }
+  }
+
+ private:
+  // An entry and what it is sorted by: its simple weights in weights_, or its primary key.
+  struct Weighed {
+    Entry entry;
+    std::size_t start;
+    std::size_t length;
+  };
+  struct Keyed {
+    Entry entry;
+    std::string key;
+  };
+
+  NameOrder::Name NameOf(Entry entry) const {
+    if (!IsFile(entry)) return {nodes_[~entry].name, true};
+    return {FileName(catalogue_.Path(entry).own), false};
+  }
+  std::u16string_view WeightsOf(const Weighed& weighed) const {
+    return std::u16string_view(weights_).substr(weighed.start, weighed.length);
+  }
+
+  // Sorts the entries begin..end of one folder and marks those alike the one before: by their
+  // simple weights, the few others by their primary keys, then merged.
+  void SortFolder(std::int32_t begin, std::int32_t end) {
+    weights_.clear();
+    weighed_.clear();
+    keyed_.clear();
+    for (std::int32_t i = begin; i < end; ++i) {
+      const Entry entry = entries_[static_cast<std::size_t>(i)];
+      const std::size_t start = weights_.size();
+      if (names_.AppendSimpleWeights(NameOf(entry), weights_)) {
+        weighed_.push_back({entry, start, weights_.size() - start});
+        continue;
+      }
+      weights_.resize(start);
+      keyed_.push_back({entry, {}});
+      names_.PrimaryKey(NameOf(entry), keyed_.back().key);
+    }
+    std::sort(weighed_.begin(), weighed_.end(),
+              [this](const Weighed& x, const Weighed& y) { return WeightsOf(x) < WeightsOf(y); });
+    std::sort(keyed_.begin(), keyed_.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
+    Merge(begin);
+  }
+
+  // The weighed entries and the keyed ones, each ascending, into entries_ from begin on.
+  void Merge(std::int32_t begin) {
+    std::size_t at = static_cast<std::size_t>(begin);
+    auto nextWeighed = weighed_.begin();
+    // Whether the entry placed last was the weighed or the keyed one before the next.
+    enum class Last { None, Weighed, Keyed } last = Last::None;
+    const auto place = [&](Entry entry, bool alike) {
+      entries_[at] = entry;
+      alikeAsPrevious_[at] = alike;
+      ++at;
+    };
+    const auto placeWeighedUpTo = [&](std::vector<Weighed>::iterator end) {
+      for (; nextWeighed != end; ++nextWeighed) {
+        const bool alike = last == Last::Weighed
+                               ? WeightsOf(*(nextWeighed - 1)) == WeightsOf(*nextWeighed)
+                               : last == Last::Keyed && Alike(entries_[at - 1], nextWeighed->entry);
+        place(nextWeighed->entry, alike);
+        last = Last::Weighed;
+      }
+    };
+    for (auto keyed = keyed_.begin(); keyed != keyed_.end(); ++keyed) {
+      const NameOrder::Name name = NameOf(keyed->entry);
+      placeWeighedUpTo(std::lower_bound(
+          nextWeighed, weighed_.end(), name, [this](const Weighed& weighed, NameOrder::Name key) {
+            return names_.ComparePrimary(NameOf(weighed.entry), key) < 0;
+          }));
+      const bool alike = last == Last::Keyed
+                             ? (keyed - 1)->key == keyed->key
+                             : last == Last::Weighed && Alike(entries_[at - 1], keyed->entry);
+      place(keyed->entry, alike);
+      last = Last::Keyed;
+    }
+    placeWeighedUpTo(weighed_.end());
+  }
+
+  bool Alike(Entry x, Entry y) const { return names_.ComparePrimary(NameOf(x), NameOf(y)) == 0; }
+
+  const DriveCatalogue& catalogue_;
+  const NameOrder& names_;
+  const std::vector<Node>& nodes_;
+  // Node j's entries are entries_[starts_[j] .. starts_[j + 1]).
+  std::vector<std::int32_t> starts_;
+  std::vector<Entry> entries_;
+  std::vector<bool> alikeAsPrevious_;
+  // One folder's entries while they are sorted.
+  std::u16string weights_;
+  std::vector<Weighed> weighed_;
+  std::vector<Keyed> keyed_;
+};
+
+}  // namespace
+
+FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, const NameOrder& names) {
+  FolderTreeOrder order;
+  FolderTree tree(names);
+  std::vector<TreeFile> files;
+  std::int32_t folder = -1;
+  std::int32_t node = kNoNode;
+  for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
+    const std::u16string_view own = catalogue.Path(k).own;
+    if (catalogue.FolderOf(k) != folder) {
+      folder = catalogue.FolderOf(k);
+      node = tree.NodeOf(catalogue.Folder(folder));
+    }
+    const std::u16string_view name = FileName(own);
+    if (node == kNoNode || !names.CanStandInTree(name)) {
+      order.Others.push_back(k);
+      continue;
+    }
+    // A path without a separator lies in no folder at all.
+    const bool inFolder = name.size() < own.size();
+    files.push_back({k, inFolder ? node : kRoot});
+  }
+  EntryOrder entries(catalogue, names, tree.Nodes());
+  entries.Fill(files);
+  entries.Read(order);
+  return order;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,27 @@
+// A catalogue's paths read off the tree of their folders instead of compared whole: each
+// folder's entries are sorted among themselves at the primary level (platform/NameOrder.h), a
+// subfolder's name as if the separator followed it, and the tree is read depth first. Folders
+// whose names are alike at that level are one folder of the tree, so the files of "Résumé"
+// and "resume" come out interleaved, as their whole paths order them at that level.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/DriveCatalogue.h"
+#include "platform/NameOrder.h"
+
+namespace quillmere {
+
+struct FolderTreeOrder {
+  // The files whose every name can stand in the tree, ascending at the primary level: paths
+  // alike at that level stand side by side, in no particular order among themselves.
+  std::vector<std::int32_t> Listed;
+  std::vector<bool> AlikeAsPrevious;  // whether Listed[i] is alike Listed[i - 1] at that level
+  std::vector<std::int32_t> Others;   // every other file, in the order found
+};
+
+FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue,
+                                  const platform::NameOrder& names);
+
+}  // namespace quillmere

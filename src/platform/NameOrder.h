@@ -1,0 +1,36 @@
+// What ordering whole paths by their tree of folders needs of a collation: how two names of
+// one folder compare at the primary level, their case folded, a subfolder's name as if the
+// separator followed it. Where the separator is a collation element of its own that no other
+// character of a name weighs alike, whole paths compare at that level as their names do, one
+// folder after another.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillmere::platform {
+
+class NameOrder {
+ public:
+  // The name of a folder's entry: a file's, or a subfolder's.
+  struct Name {
+    std::u16string_view text;
+    bool folder;
+  };
+
+  virtual ~NameOrder() = default;
+  // Whether a name can stand in the tree: each of its characters is a letter, a mark, a digit
+  // or other number, or printable ASCII that weighs otherwise than the separator.
+  virtual bool CanStandInTree(std::u16string_view name) const = 0;
+  // Appends to weights the primary weights of name, one for each unit, and true, where each
+  // unit is a collation element of its own with one short primary weight: two such names then
+  // compare as their weights do, the shorter first where one begins the other. False otherwise,
+  // weights then holding any part of them.
+  virtual bool AppendSimpleWeights(Name name, std::u16string& weights) const = 0;
+  // key = the primary sort key of name: two names' keys compare as the names do.
+  virtual void PrimaryKey(Name name, std::string& key) const = 0;
+  // -1, 0 or 1 as x and y compare.
+  virtual int ComparePrimary(Name x, Name y) const = 0;
+};
+
+}  // namespace quillmere::platform

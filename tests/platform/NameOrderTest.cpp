@@ -1,0 +1,103 @@
+// Linux: names of one folder compared for the folder tree agree with the collator at the
+// primary level, in their simple weights and in their primary keys alike, in every locale
+// that has a tree order; and the locales that should have one do.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/posix/Collation.h"
+
+namespace quillmere::platform {
+namespace {
+
+// Letters that contract, expand, carry accents, fold or change case, other scripts, marks at
+// the start of a name, ignorables, controls, a lone surrogate and what weighs as the separator.
+constexpr std::u16string_view kPieces[] = {
+    u"a",      u"A",  u"aa",     u"ch",     u"C",      u"z",      u"0",      u"9",
+    u"-",      u"_",  u".",      u" ",      u"~",      u"\u00E9", u"e",      u"\u0301",
+    u"\u00DF", u"ss", u"\u03A3", u"\u03C2", u"\u212A", u"k",      u"\uFF0F", u"\u5199",
+    u"\u00AD", u"\t", u"\xDC80", u"\u0E40", u"\u0E01", u"\u0131", u"\u00E5", u"\u00F6"};
+
+constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES",
+                                    "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR", "th_TH"};
+
+std::vector<std::u16string> RandomNames(int count) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<int> length(0, 4);
+  std::vector<std::u16string> names;
+  for (int i = 0; i < count; ++i) {
+    std::u16string name;
+    for (int n = length(random); n > 0; --n) name += kPieces[piece(random)];
+    names.push_back(name);
+  }
+  return names;
+}
+
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
+TEST(NameOrderTest, WeightsAndKeysCompareAsTheCollatorDoes) {
+  const std::vector<std::u16string> names = RandomNames(150);
+  for (const char* id : kLocales) {
+    SCOPED_TRACE(id);
+    const Collation collation{icu::Locale(id)};
+    const NameOrder* order = collation.TreeOrder();
+    if (order == nullptr) continue;
+    int failures = 0;
+    for (const auto& x : names) {
+      for (const auto& y : names) {
+        for (const bool folder : {false, true}) {
+          const NameOrder::Name xName{x, folder};
+          const NameOrder::Name yName{y, !folder};
+          const int expected = Sign(order->ComparePrimary(xName, yName));
+          std::string xKey;
+          std::string yKey;
+          order->PrimaryKey(xName, xKey);
+          order->PrimaryKey(yName, yKey);
+          std::u16string xWeights;
+          std::u16string yWeights;
+          const bool simple = order->AppendSimpleWeights(xName, xWeights) &&
+                              order->AppendSimpleWeights(yName, yWeights);
+          const bool keysAgree = Sign(xKey.compare(yKey)) == expected;
+          const bool weightsAgree = !simple || Sign(xWeights.compare(yWeights)) == expected;
+          if ((!keysAgree || !weightsAgree) && ++failures <= 5) {
+            ADD_FAILURE() << "names " << testing::PrintToString(std::u16string(x)) << " and "
+                          << testing::PrintToString(std::u16string(y));
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(NameOrderTest, StandsInTheTreeOnlyWhatWeighsOtherwiseThanTheSeparator) {
+  const Collation collation{icu::Locale("en_US")};
+  const NameOrder* order = collation.TreeOrder();
+  ASSERT_NE(order, nullptr);
+  struct Case {
+    std::u16string_view name;
+    bool stands;
+  };
+  constexpr Case kCases[] = {
+      {u"report (1).txt", true},
+      {u"\u00C9t\u00E9 \u5199\u771F", true},
+      {u"e\u0301", true},
+      {u"a\uFF0Fb", false},
+      {u"\U0001F600", false},
+      {u"tab\t", false},
+      {u"\xDC80", false},
+      {u"\u00AD", false},
+      {u"", true},
+  };
+  for (const Case& row : kCases) {
+    EXPECT_EQ(order->CanStandInTree(row.name), row.stands)
+        << testing::PrintToString(std::u16string(row.name));
+  }
+}
+
+}  // namespace
+}  // namespace quillmere::platform
