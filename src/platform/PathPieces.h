@@ -46,8 +46,12 @@ inline int CompareFolded(const PathPieces& x, const PathPieces& y) {
 inline int CompareUnits(const PathPieces& x, const PathPieces& y) {
   return SameFolder(x, y) ? x.own.compare(y.own) : x.Text().compare(y.Text());
 }
+// Folding keeps each character's code units and the separator folds to nothing else, so the
+// same name has its last separator where the other has it: folders and own pieces compare apart.
 inline bool SameName(const PathPieces& x, const PathPieces& y) {
-  return x.size() == y.size() && CompareFolded(x, y) == 0;
+  return x.folder.size() == y.folder.size() && x.own.size() == y.own.size() &&
+         (SameFolder(x, y) || CompareFolded(x.folder, y.folder) == 0) &&
+         CompareFolded(x.own, y.own) == 0;
 }
 
 }  // namespace quillmere::platform
