@@ -44,19 +44,28 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
 
 // Pairs the probe side's group of names that starts at pos with the other side's files. Both
 // sides are taken in their sorted order, so the other side's group, if any, is at or after
-// otherPos, where the search for the group before ended; otherPos moves on to it.
+// otherPos, which the group before left just past its own partners; most often it is right
+// there, and one comparison finds it. otherPos moves on past the group found.
 void FindPartners(const DriveCatalogue& probe, std::int32_t pos, const DriveCatalogue& other,
                   std::int32_t& otherPos, GroupPartners& partners) {
   const NameGroup probeGroup = GroupFrom(probe, pos);
   const CataloguePath name = SortablePaths(probe)[probe.Order[pos]];
-  otherPos = modBinarySearchStringText::LowerBoundFrom(SortablePaths(other), other.Order, name,
-                                                       otherPos, other.LastIndex());
-  if (otherPos <= other.LastIndex() &&
-      TextCompare(SortablePaths(other)[other.Order[otherPos]], name) == 0) {
-    partners.Pair(probe, probeGroup, other, GroupFrom(other, otherPos));
-  } else {
-    partners.SetNone(probeGroup);
+  const auto compareAt = [&](std::int32_t at) {
+    return at <= other.LastIndex() ? TextCompare(SortablePaths(other)[other.Order[at]], name) : 1;
+  };
+  int order = compareAt(otherPos);
+  if (order < 0) {
+    otherPos = modBinarySearchStringText::LowerBoundFrom(SortablePaths(other), other.Order, name,
+                                                         otherPos + 1, other.LastIndex());
+    order = compareAt(otherPos);
   }
+  if (order != 0) {
+    partners.SetNone(probeGroup);
+    return;
+  }
+  const NameGroup otherGroup = GroupFrom(other, otherPos);
+  partners.Pair(probe, probeGroup, other, otherGroup);
+  otherPos = otherGroup.last + 1;
 }
 
 bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
