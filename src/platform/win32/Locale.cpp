@@ -52,13 +52,22 @@ void LcidLocale::AppendSortKey(std::u16string_view folded, std::string& key) con
   if (folded.empty()) return;
   // The order of CompareStringW with NORM_IGNORECASE, as bytes.
   constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  // Room for the key of a typical path, so that most keys take one call; a longer one is
+  // asked for its size and made again.
+  constexpr int kKeyGuess = 256;
   const int length = static_cast<int>(folded.size());
-  const int bytes = ::LCMapStringW(lcid_, kFlags, WideOf(folded), length, nullptr, 0);
-  if (bytes <= 0) return;
   const std::size_t start = key.size();
-  key.resize(start + static_cast<std::size_t>(bytes));
-  ::LCMapStringW(lcid_, kFlags, WideOf(folded), length,
-                 reinterpret_cast<LPWSTR>(key.data() + start), bytes);
+  const auto map = [&](int room) {
+    key.resize(start + static_cast<std::size_t>(room));
+    return ::LCMapStringW(lcid_, kFlags, WideOf(folded), length,
+                          reinterpret_cast<LPWSTR>(key.data() + start), room);
+  };
+  int bytes = map(kKeyGuess);
+  if (bytes == 0 && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    const int needed = ::LCMapStringW(lcid_, kFlags, WideOf(folded), length, nullptr, 0);
+    bytes = needed > 0 ? map(needed) : 0;
+  }
+  key.resize(start + static_cast<std::size_t>(bytes > 0 ? bytes : 0));
 }
 
 const Locale& UserLocale() {
