@@ -172,5 +172,18 @@ TEST(TextCompareTest, IsATotalOrder) {
   }
 }
 
+// Keys longer than most, of paths deep in a tree: what decides lies at their far end.
+TEST(TextCompareTest, LongTextsCompareByTheirEnds) {
+  const std::u16string stem(400, u'q');
+  std::string key;
+  std::u16string scratch;
+  MakeSortKey(UserLocale(), u"x" + stem + u"a", key, scratch);
+  // At least a byte for each character's weight: the key holds the whole text.
+  EXPECT_GT(key.size(), stem.size());
+  EXPECT_LT(TextCompare(u"x" + stem + u"a", u"x" + stem + u"B"), 0);
+  EXPECT_GT(TextCompare(u"x" + stem + u"c", u"X" + stem + u"B"), 0);
+  EXPECT_EQ(TextCompare(u"x" + stem + u"A", u"X" + stem + u"a"), 0);
+}
+
 }  // namespace
 }  // namespace quillmere::platform
