@@ -26,13 +26,21 @@ for how in unset empty; do
   done
 done
 
-# A platform chosen by name is Qt's to open, even one that is not there.
+# A platform chosen by name, in the environment or on the command line, is Qt's to open, even
+# one that is not there.
 ulimit -c 0
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 >/dev/null)
-status=$?
-[ $status -ne 2 ] && [ $status -ne 0 ] || fail "chosen platform: exit $status"
-grep -qF "no-such-platform" <<<"$err" || fail "chosen platform: Qt did not try it: $err"
-grep -qF "no display" <<<"$err" && fail "chosen platform: the program refused it: $err"
+for how in variable argument; do
+  if [ $how = variable ]; then
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 >/dev/null)
+  else
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform no-such-platform \
+      2>&1 >/dev/null)
+  fi
+  status=$?
+  [ $status -ne 2 ] && [ $status -ne 0 ] || fail "platform chosen by $how: exit $status"
+  grep -qF "no-such-platform" <<<"$err" || fail "platform chosen by $how: Qt did not try it: $err"
+  grep -qF "no display" <<<"$err" && fail "platform chosen by $how: the program refused it: $err"
+done
 
 [ $failures -eq 0 ] && echo "every case passed"
 exit $((failures > 0))

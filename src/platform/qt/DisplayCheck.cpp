@@ -1,7 +1,9 @@
-// The display check: the variables Qt itself would look at to find a display.
+// The display check: the variables and the argument Qt itself would look at to find a display.
 #include "platform/qt/DisplayCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace quillmere::platform {
 
@@ -10,6 +12,13 @@ namespace {
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
+}
+
+// Qt takes "-platform NAME", with one dash or two.
+bool PlatformArgument(int argc, char** argv) {
+  return std::any_of(argv + std::min(argc, 1), argv + argc, [](const char* argument) {
+    return std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0;
+  });
 }
 
 }  // namespace
@@ -24,8 +33,9 @@ const char kNoDisplayMessage[] =
     "  scripts/run.sh does this by itself. To compare one pair of folders without a window:\n"
     "    quillmere-compare FIRST SECOND\n";
 
-bool DisplayAvailable() {
-  return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+bool DisplayAvailable(int argc, char** argv) {
+  return IsSet("QT_QPA_PLATFORM") || PlatformArgument(argc, argv) || IsSet("DISPLAY") ||
+         IsSet("WAYLAND_DISPLAY");
 }
 
 }  // namespace quillmere::platform

@@ -4,9 +4,9 @@
 
 namespace quillmere::platform {
 
-// True when the user chose a Qt platform (QT_QPA_PLATFORM) or there is an X display (DISPLAY)
-// or a Wayland one (WAYLAND_DISPLAY).
-bool DisplayAvailable();
+// True when the user chose a Qt platform (QT_QPA_PLATFORM, or -platform among the program's
+// arguments) or there is an X display (DISPLAY) or a Wayland one (WAYLAND_DISPLAY).
+bool DisplayAvailable(int argc, char** argv);
 
 // What the program prints, on standard error, when there is none.
 extern const char kNoDisplayMessage[];

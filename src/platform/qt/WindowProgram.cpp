@@ -12,7 +12,7 @@
 namespace quillmere::platform {
 
 int RunWindowProgram(int argc, char** argv, const FormFactory& createForm) {
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable(argc, argv)) {
     std::fputs(kNoDisplayMessage, stderr);
     return kNoDisplayExitCode;
   }
