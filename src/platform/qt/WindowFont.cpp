@@ -20,16 +20,7 @@ constexpr double kDesignPointSize = 8.0;
 constexpr double kSmallestPointSize = 6.0;
 constexpr double kPointStep = 0.5;
 
-bool CaptionsFit(const QFont& font, const std::vector<CaptionPlace>& places, const QStyle& style) {
-  const QFontMetrics metrics(font);
-  return std::all_of(places.begin(), places.end(), [&](const CaptionPlace& place) {
-    return metrics.horizontalAdvance(ToQString(place.caption)) <=
-           CaptionRoom(style, place.kind, place.size);
-  });
-}
-
-}  // namespace
-
+// The width the style leaves for a caption on a control of that kind and size.
 int CaptionRoom(const QStyle& style, CaptionKind kind, const QSize& size) {
   QStyleOptionButton option;
   option.rect = QRect(QPoint(0, 0), size);
@@ -43,6 +34,16 @@ int CaptionRoom(const QStyle& style, CaptionKind kind, const QSize& size) {
   }
   return size.width();
 }
+
+bool CaptionsFit(const QFont& font, const std::vector<CaptionPlace>& places, const QStyle& style) {
+  const QFontMetrics metrics(font);
+  return std::all_of(places.begin(), places.end(), [&](const CaptionPlace& place) {
+    return metrics.horizontalAdvance(ToQString(place.caption)) <=
+           CaptionRoom(style, place.kind, place.size);
+  });
+}
+
+}  // namespace
 
 QFont FittedWindowFont(QFont font, const std::vector<CaptionPlace>& places, const QStyle& style) {
   font.setFamily(kFontFamily);

@@ -22,12 +22,9 @@ struct CaptionPlace {
   QSize size;
 };
 
-// The width the style leaves for a caption on such a control: beside a check box's
-// indicator, inside a button's frame, a label's whole width.
-int CaptionRoom(const QStyle& style, CaptionKind kind, const QSize& size);
-
-// The largest size, 8 points at most, at which every caption of places fits its room;
-// the smallest size tried when none fits.
+// The largest size, 8 points at most, at which every caption of places fits the room the
+// style leaves for it (beside a check box's indicator, inside a button's frame, a label's
+// whole width); the smallest size tried when none fits.
 QFont FittedWindowFont(QFont font, const std::vector<CaptionPlace>& places, const QStyle& style);
 
 }  // namespace quillmere::platform
