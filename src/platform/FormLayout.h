@@ -92,6 +92,8 @@ inline constexpr TwipsRect kTxtFileCount{4278, 2790, 2415, 285};
 inline constexpr TwipsRect kLstStatus{142, 3120, 9120, 3570};
 
 inline constexpr char16_t kCompareCaption[] = u"Compare";
+// The caption a row's check box takes while its pair is compared: the widest one it shows.
+inline constexpr char16_t kProcessingCaption[] = u"Processing";
 inline constexpr char16_t kWithCaption[] = u"with";
 inline constexpr char16_t kProgressCaption[] = u"Progress";
 inline constexpr char16_t kFileCountCaption[] = u"Build list progress";

@@ -54,7 +54,7 @@ class QtUnderTest {
   double DotsPerInchX() { return QGuiApplication::primaryScreen()->logicalDotsPerInchX(); }
 
  private:
-  test::OffscreenApplication application_;
+  test::TestApplication application_;
   QtToolkit toolkit_;
 };
 
@@ -172,7 +172,10 @@ TEST_F(StatusListTest, TopIndexBeyondTheListIsIgnored) {
 }
 
 TEST_F(StatusListTest, HorizontalExtentLetsA5000PixelWiderLineScrollIntoView) {
-  const QString wide(5600 / QFontMetrics(widget.font()).horizontalAdvance('W'), 'W');
+  // Whole pixels per letter would add up past 5600 in a font whose letters have fractional
+  // widths.
+  const QString wide(static_cast<int>(5600 / QFontMetricsF(widget.font()).horizontalAdvance('W')),
+                     'W');
   list.AddItem(u"short");
   list.AddItem(wide.toStdU16String());
   list.SetHorizontalExtent(5608);

@@ -22,8 +22,8 @@ char* arguments[] = {programName, nullptr};
 
 }  // namespace
 
-void UseOffscreenScreen() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+void UsePlatform(const char* platform) {
+  qputenv("QT_QPA_PLATFORM", platform);
   qputenv("QT_FONT_DPI", "96");
 }
 
@@ -70,12 +70,12 @@ ScopedVariable::~ScopedVariable() {
   }
 }
 
-OffscreenApplication::OffscreenApplication() {
-  UseOffscreenScreen();
+TestApplication::TestApplication(const char* platform) {
+  UsePlatform(platform);
   application_ = std::make_unique<QApplication>(argumentCount, arguments);
 }
 
-OffscreenApplication::~OffscreenApplication() = default;
+TestApplication::~TestApplication() = default;
 
 MessageCatcher::MessageCatcher() {
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { CatchBox(); });
@@ -85,7 +85,8 @@ MessageCatcher::MessageCatcher() {
 void MessageCatcher::CatchBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr) return;
-  boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+  boxes.push_back(
+      {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->frameGeometry()});
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {

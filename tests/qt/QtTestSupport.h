@@ -1,6 +1,6 @@
-// What the Qt window tests share: an application on the offscreen platform at 96 dots per
-// inch (15 twips to the pixel), and a catcher that reads and dismisses message boxes as a
-// user would.
+// What the Qt window tests share: an application on the offscreen platform (or a real X
+// display) at 96 dots per inch (15 twips to the pixel), and a catcher that reads and dismisses
+// message boxes as a user would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,8 +19,12 @@
 
 namespace quillmere::test {
 
-// Before any QApplication: no real display, and a screen of 96 dots per inch.
-void UseOffscreenScreen();
+// Before any QApplication: the Qt platform to run on, and a screen of 96 dots per inch.
+void UsePlatform(const char* platform);
+// No real display.
+inline void UseOffscreenScreen() {
+  UsePlatform("offscreen");
+}
 
 // Clicks one part of a scroll bar (an arrow, the track) as the user does.
 void ClickPart(QScrollBar& bar, QStyle::SubControl part);
@@ -50,13 +54,13 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
-// An application on the offscreen screen, for as long as it lives.
-class OffscreenApplication {
+// An application on that platform ("xcb": the X display of DISPLAY), for as long as it lives.
+class TestApplication {
  public:
-  OffscreenApplication();
-  ~OffscreenApplication();
-  OffscreenApplication(const OffscreenApplication&) = delete;
-  OffscreenApplication& operator=(const OffscreenApplication&) = delete;
+  explicit TestApplication(const char* platform = "offscreen");
+  ~TestApplication();
+  TestApplication(const TestApplication&) = delete;
+  TestApplication& operator=(const TestApplication&) = delete;
 
  private:
   std::unique_ptr<QApplication> application_;
@@ -65,7 +69,7 @@ class OffscreenApplication {
 // A fresh application for each test.
 class QtApplicationTest : public ::testing::Test {
  private:
-  OffscreenApplication application_;
+  TestApplication application_;
 };
 
 struct ShownBox {
@@ -73,6 +77,7 @@ struct ShownBox {
   QString title;
   QMessageBox::Icon icon;
   QMessageBox::StandardButtons buttons;
+  QRect frame;  // where it stood on the screen
 };
 
 // Watches for modal message boxes while it lives; each one is read, then dismissed with its

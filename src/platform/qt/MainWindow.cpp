@@ -4,18 +4,12 @@
 
 #include <QCloseEvent>
 #include <QScreen>
-#include <QStyle>
 
+#include "platform/qt/Centring.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowFont.h"
 
 namespace quillmere::platform {
-
-namespace {
-
-// The controls were laid out for an 8-point font; a larger one would not fit their heights.
-constexpr int kFontPointSize = 8;
-
-}  // namespace
 
 QtPairRow::QtPairRow(QWidget& window)
     : chkCompare(window),
@@ -46,15 +40,30 @@ MainWindow::MainWindow()
       txtFileCount_(*this),
       lstStatus_(*this, layout::kLstStatus.width) {
   setWindowTitle(ToQString(layout::kDesignCaption));
-  QFont windowFont = font();
-  windowFont.setPointSize(kFontPointSize);
-  setFont(windowFont);
+  setFont(FittedWindowFont(font(), CaptionPlaces(), *style()));
   setFixedSize(scale_.PixelsX(layout::kClientWidth), scale_.PixelsY(layout::kClientHeight));
 
   for (int row = 0; row < kPairRows; ++row) PlaceRow(row);
   PlaceButtons();
   PlaceProgressAndStatus();
   CollectControls();
+}
+
+std::vector<CaptionPlace> MainWindow::CaptionPlaces() const {
+  // Every row's controls have the shapes of row 0's; the sized-to-text labels fit any font.
+  const QSize checkBox = scale_.Rect(layout::RowControlRect(layout::kChkCompare, 0)).size();
+  std::vector<CaptionPlace> places = {
+      {layout::kCompareCaption, CaptionKind::CheckBox, checkBox},
+      {layout::kProcessingCaption, CaptionKind::CheckBox, checkBox},
+      {layout::kWithCaption, CaptionKind::Label,
+       scale_.Rect(layout::RowControlRect(layout::kLblWith, 0)).size()},
+  };
+  for (int b = 0; b < layout::kCommandButtons; ++b) {
+    places.push_back(
+        {layout::kButtonCaptions[b], CaptionKind::Button,
+         scale_.Rect(layout::ButtonRect(static_cast<layout::CommandButton>(b))).size()});
+  }
+  return places;
 }
 
 void MainWindow::PlaceRow(int row) {
@@ -105,9 +114,7 @@ void MainWindow::CollectControls() {
 }
 
 void MainWindow::ShowCentred() {
-  // The client area is centred: the frame the desktop adds is not known before it is shown.
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  CentreIn(*this, screen()->availableGeometry());
   show();
 }
 

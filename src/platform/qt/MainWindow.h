@@ -7,10 +7,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Toolkit.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/TwipsScale.h"
+#include "platform/qt/WindowFont.h"
 
 class QCloseEvent;
 
@@ -48,6 +50,8 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Every caption the controls show, with the size of its control.
+  std::vector<CaptionPlace> CaptionPlaces() const;
   void PlaceRow(int row);
   void PlaceButtons();
   void PlaceProgressAndStatus();

@@ -3,13 +3,38 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
+#include <QShowEvent>
 
 #include "platform/Clock.h"
 #include "platform/Process.h"
+#include "platform/qt/Centring.h"
 #include "platform/qt/QtText.h"
 
 namespace quillmere::platform {
+
+namespace {
+
+// A message box with an OK button in the middle of its owner, or of its screen when it has
+// none. Qt would place it by the size it has before its text is laid out, off the middle.
+class CentredMessageBox : public QMessageBox {
+ public:
+  CentredMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+      : QMessageBox(icon, title, text, QMessageBox::Ok, owner) {}
+
+ protected:
+  // After the box has taken its size, before it appears; not again when the desktop shows it
+  // once more.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (event->spontaneous()) return;
+    CentreIn(*this, parentWidget() != nullptr ? parentWidget()->geometry()
+                                              : screen()->availableGeometry());
+  }
+};
+
+}  // namespace
 
 QtToolkit::QtToolkit() : throttle_(SystemClock()) {
   window_.OnQueryClose = [this](bool fromWindowSystem) {
@@ -50,7 +75,10 @@ void QtToolkit::ShowMessage(std::u16string_view prompt, MessageIcon icon,
                             std::u16string_view title) {
   const QMessageBox::Icon shown =
       icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon;
-  QMessageBox box(shown, ToQString(title), ToQString(prompt), QMessageBox::Ok, &window_);
+  // Before the window is shown (at Load) the box has no owner, and stands in the middle of
+  // the screen, as Windows shows it.
+  QWidget* owner = window_.isVisible() ? &window_ : nullptr;
+  CentredMessageBox box(shown, ToQString(title), ToQString(prompt), owner);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
