@@ -61,7 +61,7 @@ void ReportLostLines(const RunContext& context, const std::u16string& reportName
 std::optional<PairOutcome> ComparePairOfRow(PairRowControls& row, const Stopwatch& pairStopwatch,
                                             const RunContext& context) {
   EnableDriveChoice(row, false);
-  row.chkCompare->SetCaption(u"Processing");
+  row.chkCompare->SetCaption(platform::layout::kProcessingCaption);
   const std::u16string a = row.txtFirst->Text();
   const std::u16string b = row.txtSecond->Text();
   if (ValidatePair(a, b, context.view)) return std::nullopt;
