@@ -1,14 +1,12 @@
-// The tree of a catalogue's folders, each folder's entries sorted by name, and the depth-first
-// reading of it.
+// Each folder's entries of the tree sorted by name, and the depth-first reading of the tree.
 #include "catalogue/FolderTreeOrder.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
+#include "catalogue/FolderTree.h"
 #include "platform/Path.h"
 
 namespace quillmere {
@@ -17,83 +15,6 @@ namespace {
 
 using platform::kPathSeparator;
 using platform::NameOrder;
-
-constexpr std::int32_t kNoNode = -1;
-constexpr std::int32_t kRoot = 0;
-
-// One folder of the tree: the folder it lies in, and its name as first found.
-struct Node {
-  std::int32_t parent;
-  std::u16string_view name;
-};
-
-struct ChildKey {
-  std::int32_t parent;
-  std::string primary;
-  bool operator==(const ChildKey&) const = default;
-};
-
-struct ChildKeyHash {
-  std::size_t operator()(const ChildKey& key) const {
-    return std::hash<std::string>{}(key.primary) ^ std::hash<std::int32_t>{}(key.parent);
-  }
-};
-
-// The folders of the tree. A catalogue's folders come one after another as the walk found
-// them, so each folder's text is resolved from where it parts from the one before.
-class FolderTree {
- public:
-  explicit FolderTree(const NameOrder& names) : names_(names) { nodes_.push_back({kNoNode, {}}); }
-
-  // The node that holds what follows "folder" and a separator (the text stays where it is),
-  // or kNoNode where one of its names cannot stand in the tree.
-  std::int32_t NodeOf(std::u16string_view folder) {
-    const std::size_t common = static_cast<std::size_t>(
-        std::mismatch(folder.begin(), folder.end(), previous_.begin(), previous_.end()).first -
-        folder.begin());
-    while (!chain_.empty() && !EndsFolderAt(folder, chain_.back().first, common)) {
-      chain_.pop_back();
-    }
-    std::int32_t node = chain_.empty() ? kRoot : chain_.back().second;
-    std::size_t at = chain_.empty() ? 0 : chain_.back().first + 1;
-    bool resolved = !chain_.empty() && chain_.back().first == folder.size();
-    while (!resolved && node != kNoNode) {
-      const std::size_t end = std::min(folder.find(kPathSeparator, at), folder.size());
-      node = Child(node, folder.substr(at, end - at));
-      chain_.push_back({end, node});
-      at = end + 1;
-      resolved = end == folder.size();
-    }
-    previous_ = folder;
-    return node;
-  }
-
-  const std::vector<Node>& Nodes() const { return nodes_; }
-
- private:
-  // Whether folder, which shares its first common units with the previous folder, holds the
-  // same folders up to end.
-  static bool EndsFolderAt(std::u16string_view folder, std::size_t end, std::size_t common) {
-    return end <= common && (end == folder.size() || folder[end] == kPathSeparator);
-  }
-
-  std::int32_t Child(std::int32_t parent, std::u16string_view name) {
-    if (!names_.CanStandInTree(name)) return kNoNode;
-    ChildKey key{parent, {}};
-    names_.PrimaryKey({name, true}, key.primary);
-    const auto [found, added] =
-        children_.try_emplace(std::move(key), static_cast<std::int32_t>(nodes_.size()));
-    if (added) nodes_.push_back({parent, name});
-    return found->second;
-  }
-
-  const NameOrder& names_;
-  std::vector<Node> nodes_;
-  std::unordered_map<ChildKey, std::int32_t, ChildKeyHash> children_;
-  std::u16string_view previous_;
-  // Where each folder along the previous text ends, and its node.
-  std::vector<std::pair<std::size_t, std::int32_t>> chain_;
-};
 
 // An entry of a folder: file k as k, node j as ~j.
 using Entry = std::int32_t;
@@ -117,7 +38,7 @@ struct TreeFile {
 class EntryOrder {
  public:
   EntryOrder(const DriveCatalogue& catalogue, const NameOrder& names,
-             const std::vector<Node>& nodes)
+             const std::vector<TreeNode>& nodes)
       : catalogue_(catalogue), names_(names), nodes_(nodes), starts_(nodes.size() + 1, 0) {}
 
   void Fill(const std::vector<TreeFile>& files) {
@@ -240,7 +161,7 @@ class EntryOrder {
 
   const DriveCatalogue& catalogue_;
   const NameOrder& names_;
-  const std::vector<Node>& nodes_;
+  const std::vector<TreeNode>& nodes_;
   // Node j's entries are entries_[starts_[j] .. starts_[j + 1]).
   std::vector<std::int32_t> starts_;
   std::vector<Entry> entries_;
