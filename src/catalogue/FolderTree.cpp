@@ -25,7 +25,7 @@ std::size_t FolderTree::ChildKeyHash::operator()(const ChildKey& key) const {
 }
 
 FolderTree::FolderTree(const platform::NameOrder& names) : names_(names) {
-  nodes_.push_back({kNoNode, {}});
+  nodes_.push_back({kNoNode, {}, true});
 }
 
 std::int32_t FolderTree::NodeOf(std::u16string_view folder) {
@@ -50,12 +50,13 @@ std::int32_t FolderTree::NodeOf(std::u16string_view folder) {
 }
 
 std::int32_t FolderTree::Child(std::int32_t parent, std::u16string_view name) {
-  if (!names_.CanStandInTree(name)) return kNoNode;
+  const platform::NameOrder::Standing standing = names_.StandingOf(name);
+  if (standing == platform::NameOrder::Standing::Out) return kNoNode;
   ChildKey key{parent, {}};
   names_.PrimaryKey({name, true}, key.primary);
   const auto [found, added] =
       children_.try_emplace(std::move(key), static_cast<std::int32_t>(nodes_.size()));
-  if (added) nodes_.push_back({parent, name});
+  if (added) nodes_.push_back({parent, name, standing == platform::NameOrder::Standing::Plain});
   return found->second;
 }
 

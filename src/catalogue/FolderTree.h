@@ -17,10 +17,12 @@ namespace quillmere {
 inline constexpr std::int32_t kNoNode = -1;
 inline constexpr std::int32_t kRoot = 0;
 
-// One folder of the tree: the folder it lies in, and its name as first found.
+// One folder of the tree: the folder it lies in, its name as first found, and whether that
+// name is plain (NameOrder::Standing).
 struct TreeNode {
   std::int32_t parent;
   std::u16string_view name;
+  bool plain;
 };
 
 class FolderTree {

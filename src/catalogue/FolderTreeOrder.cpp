@@ -2,6 +2,7 @@
 #include "catalogue/FolderTreeOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,10 +29,11 @@ std::u16string_view FileName(std::u16string_view own) {
   return own.empty() || own.front() != kPathSeparator ? own : own.substr(1);
 }
 
-// A file of the tree and its node.
+// A file of the tree, its node, and whether its name is plain.
 struct TreeFile {
   std::int32_t k;
   std::int32_t node;
+  bool plain;
 };
 
 // The entries of every folder, each folder's sorted by name, and the tree's reading.
@@ -39,7 +41,12 @@ class EntryOrder {
  public:
   EntryOrder(const DriveCatalogue& catalogue, const NameOrder& names,
              const std::vector<TreeNode>& nodes)
-      : catalogue_(catalogue), names_(names), nodes_(nodes), starts_(nodes.size() + 1, 0) {}
+      : catalogue_(catalogue),
+        names_(names),
+        weights_(names.PlainWeights()),
+        nodes_(nodes),
+        plainFiles_(static_cast<std::size_t>(catalogue.LastIndex() + 1)),
+        starts_(nodes.size() + 1, 0) {}
 
   void Fill(const std::vector<TreeFile>& files) {
     for (std::size_t j = 1; j < nodes_.size(); ++j) ++starts_[nodes_[j].parent + 1];
@@ -51,7 +58,10 @@ class EntryOrder {
     for (std::size_t j = 1; j < nodes_.size(); ++j) {
       entries_[next[nodes_[j].parent]++] = ~static_cast<std::int32_t>(j);
     }
-    for (const TreeFile& file : files) entries_[next[file.node]++] = file.k;
+    for (const TreeFile& file : files) {
+      entries_[next[file.node]++] = file.k;
+      plainFiles_[static_cast<std::size_t>(file.k)] = file.plain;
+    }
     for (std::size_t j = 0; j + 1 < starts_.size(); ++j) SortFolder(starts_[j], starts_[j + 1]);
   }
 
@@ -79,7 +89,8 @@ class EntryOrder {
   }
 
  private:
-  // An entry and what it is sorted by: its simple weights in weights_, or its primary key.
+  // An entry and what it is sorted by: its simple weights in simpleWeights_, or its primary
+  // key.
   struct Weighed {
     Entry entry;
     std::size_t start;
@@ -95,23 +106,35 @@ class EntryOrder {
     return {FileName(catalogue_.Path(entry).own), false};
   }
   std::u16string_view WeightsOf(const Weighed& weighed) const {
-    return std::u16string_view(weights_).substr(weighed.start, weighed.length);
+    return std::u16string_view(simpleWeights_).substr(weighed.start, weighed.length);
   }
 
-  // Sorts the entries begin..end of one folder and marks those alike the one before: by their
-  // simple weights, the few others by their primary keys, then merged.
+  // Sorts the entries begin..end of one folder and marks those alike the one before: plain
+  // names by their units' weights; otherwise by their simple weights, the few others by their
+  // primary keys, then merged.
   void SortFolder(std::int32_t begin, std::int32_t end) {
-    weights_.clear();
+    const auto first = entries_.begin() + begin;
+    const auto last = entries_.begin() + end;
+    if (std::all_of(first, last, [this](Entry entry) { return IsPlain(entry); })) {
+      std::sort(first, last, [this](Entry x, Entry y) { return ComparePlain(x, y) < 0; });
+      for (std::int32_t i = begin + 1; i < end; ++i) {
+        alikeAsPrevious_[static_cast<std::size_t>(i)] =
+            ComparePlain(entries_[static_cast<std::size_t>(i - 1)],
+                         entries_[static_cast<std::size_t>(i)]) == 0;
+      }
+      return;
+    }
+    simpleWeights_.clear();
     weighed_.clear();
     keyed_.clear();
     for (std::int32_t i = begin; i < end; ++i) {
       const Entry entry = entries_[static_cast<std::size_t>(i)];
-      const std::size_t start = weights_.size();
-      if (names_.AppendSimpleWeights(NameOf(entry), weights_)) {
-        weighed_.push_back({entry, start, weights_.size() - start});
+      const std::size_t start = simpleWeights_.size();
+      if (names_.AppendSimpleWeights(NameOf(entry), simpleWeights_)) {
+        weighed_.push_back({entry, start, simpleWeights_.size() - start});
         continue;
       }
-      weights_.resize(start);
+      simpleWeights_.resize(start);
       keyed_.push_back({entry, {}});
       names_.PrimaryKey(NameOf(entry), keyed_.back().key);
     }
@@ -159,15 +182,40 @@ class EntryOrder {
 
   bool Alike(Entry x, Entry y) const { return names_.ComparePrimary(NameOf(x), NameOf(y)) == 0; }
 
+  bool IsPlain(Entry entry) const {
+    return IsFile(entry) ? plainFiles_[static_cast<std::size_t>(entry)] : nodes_[~entry].plain;
+  }
+
+  // The weight of name's unit at i, where a folder's name goes on with the separator and the
+  // end of a name is below every unit.
+  int PlainWeightAt(NameOrder::Name name, std::size_t i) const {
+    if (i < name.text.size()) return weights_[name.text[i]];
+    return i == name.text.size() && name.folder ? weights_[kPathSeparator] : -1;
+  }
+
+  int ComparePlain(Entry x, Entry y) const {
+    const NameOrder::Name xName = NameOf(x);
+    const NameOrder::Name yName = NameOf(y);
+    const std::size_t longer = std::max(xName.text.size(), yName.text.size()) + 1;
+    for (std::size_t i = 0; i < longer; ++i) {
+      const int xWeight = PlainWeightAt(xName, i);
+      const int yWeight = PlainWeightAt(yName, i);
+      if (xWeight != yWeight) return xWeight < yWeight ? -1 : 1;
+    }
+    return 0;
+  }
+
   const DriveCatalogue& catalogue_;
   const NameOrder& names_;
+  const std::array<char16_t, 0x80>& weights_;
   const std::vector<TreeNode>& nodes_;
+  std::vector<bool> plainFiles_;
   // Node j's entries are entries_[starts_[j] .. starts_[j + 1]).
   std::vector<std::int32_t> starts_;
   std::vector<Entry> entries_;
   std::vector<bool> alikeAsPrevious_;
   // One folder's entries while they are sorted.
-  std::u16string weights_;
+  std::u16string simpleWeights_;
   std::vector<Weighed> weighed_;
   std::vector<Keyed> keyed_;
 };
@@ -187,13 +235,14 @@ FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, const NameOrd
       node = tree.NodeOf(catalogue.Folder(folder));
     }
     const std::u16string_view name = FileName(own);
-    if (node == kNoNode || !names.CanStandInTree(name)) {
+    const NameOrder::Standing standing = names.StandingOf(name);
+    if (node == kNoNode || standing == NameOrder::Standing::Out) {
       order.Others.push_back(k);
       continue;
     }
     // A path without a separator lies in no folder at all.
     const bool inFolder = name.size() < own.size();
-    files.push_back({k, inFolder ? node : kRoot});
+    files.push_back({k, inFolder ? node : kRoot, standing == NameOrder::Standing::Plain});
   }
   EntryOrder entries(catalogue, names, tree.Nodes());
   entries.Fill(files);

@@ -5,6 +5,7 @@
 // folder after another.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,17 @@ class NameOrder {
     bool folder;
   };
 
+  // Where a name stands: out of the tree, unless each of its characters is a letter, a mark,
+  // a digit or other number, or printable ASCII that weighs otherwise than the separator; in
+  // it as plain where it is printable ASCII and no contraction joins two characters side by
+  // side, so that each unit weighs what PlainWeights gives it.
+  enum class Standing { Out, Plain, Other };
+
   virtual ~NameOrder() = default;
-  // Whether a name can stand in the tree: each of its characters is a letter, a mark, a digit
-  // or other number, or printable ASCII that weighs otherwise than the separator.
-  virtual bool CanStandInTree(std::u16string_view name) const = 0;
+  virtual Standing StandingOf(std::u16string_view name) const = 0;
+  // The primary weight of each printable ASCII unit (that of its folding) and of the
+  // separator, by the unit; 0 elsewhere.
+  virtual const std::array<char16_t, 0x80>& PlainWeights() const = 0;
   // Appends to weights the primary weights of name, one for each unit, and true, where each
   // unit is a collation element of its own with one short primary weight: two such names then
   // compare as their weights do, the shorter first where one begins the other. False otherwise,

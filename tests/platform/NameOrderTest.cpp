@@ -75,27 +75,34 @@ TEST(NameOrderTest, WeightsAndKeysCompareAsTheCollatorDoes) {
 }
 
 TEST(NameOrderTest, StandsInTheTreeOnlyWhatWeighsOtherwiseThanTheSeparator) {
-  const Collation collation{icu::Locale("en_US")};
-  const NameOrder* order = collation.TreeOrder();
-  ASSERT_NE(order, nullptr);
+  using Standing = NameOrder::Standing;
   struct Case {
+    const char* locale;
     std::u16string_view name;
-    bool stands;
+    Standing standing;
   };
   constexpr Case kCases[] = {
-      {u"report (1).txt", true},
-      {u"\u00C9t\u00E9 \u5199\u771F", true},
-      {u"e\u0301", true},
-      {u"a\uFF0Fb", false},
-      {u"\U0001F600", false},
-      {u"tab\t", false},
-      {u"\xDC80", false},
-      {u"\u00AD", false},
-      {u"", true},
+      {"en_US", u"report (1).txt", Standing::Plain},
+      {"en_US", u"Saab", Standing::Plain},
+      {"da_DK", u"Saab", Standing::Other},  // Danish joins "aa"
+      {"da_DK", u"Sab a", Standing::Plain},
+      {"cs_CZ", u"Chata", Standing::Other},  // Czech joins "ch"
+      {"en_US", u"\u00C9t\u00E9 \u5199\u771F", Standing::Other},
+      {"en_US", u"e\u0301", Standing::Other},
+      {"en_US", u"", Standing::Plain},
+      {"en_US", u"a\uFF0Fb", Standing::Out},  // weighs as the separator
+      {"en_US", u"a/b", Standing::Out},
+      {"en_US", u"\U0001F600", Standing::Out},
+      {"en_US", u"tab\t", Standing::Out},
+      {"en_US", u"\xDC80", Standing::Out},
+      {"en_US", u"\u00AD", Standing::Out},
   };
   for (const Case& row : kCases) {
-    EXPECT_EQ(order->CanStandInTree(row.name), row.stands)
-        << testing::PrintToString(std::u16string(row.name));
+    const Collation collation{icu::Locale(row.locale)};
+    const NameOrder* order = collation.TreeOrder();
+    ASSERT_NE(order, nullptr) << row.locale;
+    EXPECT_EQ(order->StandingOf(row.name), row.standing)
+        << row.locale << " " << testing::PrintToString(std::u16string(row.name));
   }
 }
 

@@ -259,6 +259,14 @@ char16_t AsciiCollation::SimpleWeight(char16_t unit) const {
   return IsPrintable(unit) ? weights_[unit - kFirst] : SimpleWeightAlone(elements_, unit);
 }
 
+bool AsciiCollation::JoinsNothing(std::u16string_view text) const {
+  if (!joinsAnyPair_) return true;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (Joined(text[i - 1], text[i])) return false;
+  }
+  return true;
+}
+
 bool AsciiCollation::AppendSimpleWeights(std::u16string_view text, std::u16string& weights) const {
   for (std::size_t i = 0; i < text.size(); ++i) {
     // Where nothing joins it, the unit weighs as it does alone.

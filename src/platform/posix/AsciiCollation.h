@@ -60,12 +60,15 @@ class AsciiCollation {
   bool AppendSimpleWeights(std::u16string_view text, std::u16string& weights) const;
   // The simple primary weight of unit standing alone, 0 for none.
   char16_t SimpleWeight(char16_t unit) const;
+  // Whether no contraction joins two units side by side in text, which is printable ASCII.
+  bool JoinsNothing(std::u16string_view text) const;
 
  private:
   AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners,
                  const Pairs& joinedPairs)
       : ranks_(ranks),
         joinedPairs_(joinedPairs),
+        joinsAnyPair_(joinedPairs.any()),
         elements_(collator, std::move(joiners)),
         weights_(SimpleWeightsOf(elements_)) {}
   // Each printable ASCII character's simple primary weight, that of its folding; 0 for none.
@@ -105,6 +108,7 @@ class AsciiCollation {
   Ranks ranks_;
   // Printable ASCII characters that some contraction holds side by side.
   Pairs joinedPairs_;
+  bool joinsAnyPair_;
   ElementWeights elements_;
   Weights weights_;
   mutable std::u16string xWhole_;

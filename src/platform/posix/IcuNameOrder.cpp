@@ -50,25 +50,30 @@ IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollat
       ascii_(ascii),
       separatorWeight_(ascii.SimpleWeight(kPathSeparator)) {
   for (char16_t unit = AsciiCollation::kFirst; unit <= AsciiCollation::kLast; ++unit) {
-    const char16_t weight = ascii.SimpleWeight(unit);
-    asciiStands_[unit] = weight != 0 && weight != separatorWeight_;
+    plainWeights_[unit] = ascii.SimpleWeight(unit);
   }
 }
 
 // Letters, marks and numbers weigh apart from punctuation such as the separator in every
 // collation; other characters (the fullwidth solidus weighs as the separator does) keep their
 // paths out of the tree.
-bool IcuNameOrder::CanStandInTree(std::u16string_view name) const {
+NameOrder::Standing IcuNameOrder::StandingOf(std::u16string_view name) const {
   constexpr std::uint32_t kTreeCategories = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK;
   const auto length = static_cast<std::int32_t>(name.size());
+  bool ascii = true;
   for (std::int32_t i = 0; i < length;) {
     UChar32 c = 0;
     U16_NEXT(name.data(), i, length, c);
-    const bool stands = c < 0x80 ? asciiStands_[static_cast<std::size_t>(c)]
-                                 : (U_GET_GC_MASK(c) & kTreeCategories) != 0;
-    if (!stands) return false;
+    if (c < 0x80) {
+      const char16_t weight = plainWeights_[static_cast<std::size_t>(c)];
+      if (weight == 0 || weight == separatorWeight_) return Standing::Out;
+    } else if ((U_GET_GC_MASK(c) & kTreeCategories) == 0) {
+      return Standing::Out;
+    } else {
+      ascii = false;
+    }
   }
-  return true;
+  return ascii && ascii_.JoinsNothing(name) ? Standing::Plain : Standing::Other;
 }
 
 bool IcuNameOrder::AppendSimpleWeights(Name name, std::u16string& weights) const {

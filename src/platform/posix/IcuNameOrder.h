@@ -23,7 +23,8 @@ class IcuNameOrder final : public NameOrder {
 
   IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii);
 
-  bool CanStandInTree(std::u16string_view name) const override;
+  Standing StandingOf(std::u16string_view name) const override;
+  const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }
   bool AppendSimpleWeights(Name name, std::u16string& weights) const override;
   void PrimaryKey(Name name, std::string& key) const override;
   int ComparePrimary(Name x, Name y) const override;
@@ -35,8 +36,7 @@ class IcuNameOrder final : public NameOrder {
   icu::LocalUCollatorPointer primary_;
   const AsciiCollation& ascii_;
   char16_t separatorWeight_;
-  // Whether each ASCII character can stand in a name of the tree.
-  std::array<bool, 0x80> asciiStands_{};
+  std::array<char16_t, 0x80> plainWeights_{};
   mutable std::u16string x_;
   mutable std::u16string y_;
 };
