@@ -39,7 +39,8 @@ TEST_F(CommandLineTest, HelpAndVersionPrintOnStandardOutputAndExitZero) {
     EXPECT_FALSE(fs::exists(ReportFile()));
   }
   Run({u"--help"});
-  EXPECT_NE(out.find("\n      --version  output version information and exit\n"), std::string::npos)
+  EXPECT_NE(out.find("\n      --version                 output version information and exit\n"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("\nExit status is 0 if no differences were detected"), std::string::npos);
 }

@@ -81,6 +81,12 @@ bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
   return true;
 }
 
+bool StandardErrorIsTerminal() {
+  // A console answers for its mode; a pipe, a file or the NUL device does not.
+  DWORD mode = 0;
+  return ::GetConsoleMode(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stderr))), &mode);
+}
+
 bool OperatingSystemSupported() {
   OSVERSIONINFOA version{};
   version.dwOSVersionInfoSize = kVersionInfoSize;
