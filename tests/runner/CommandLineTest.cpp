@@ -43,6 +43,13 @@ TEST_F(CommandLineTest, HelpAndVersionPrintOnStandardOutputAndExitZero) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find("\nExit status is 0 if no differences were detected"), std::string::npos);
+  // Every option, in the layout help2man reads: indented, its description after two spaces.
+  for (const char* option :
+       {"--ignore-creation-time  ", "--time-tolerance=SECONDS  ", "--ignore-dst-shift  ",
+        "--exclude=PATTERN  ", "--report=FILE  ", "--log=FILE  ", "--no-log  ", "--format=FORMAT  ",
+        "--quiet  ", "--help  "}) {
+    EXPECT_NE(out.find(std::string("\n      ") + option), std::string::npos) << option;
+  }
 }
 
 TEST_F(CommandLineTest, WrongOptionsAndFolderCountsPrintUsageAndExitTwo) {
