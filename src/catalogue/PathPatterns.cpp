@@ -94,11 +94,14 @@ PathPatterns::PathPatterns(const std::vector<std::u16string>& patterns) {
 }
 
 bool PathPatterns::Matches(std::u16string_view folder, std::u16string_view name) const {
-  Names path = Split(folder.substr(kDriveRootLength), platform::kPathSeparator);
-  path.emplace_back(name);
-  path = Folded(path);
+  if (path_.empty() || folder != folder_) {
+    folder_.assign(folder);
+    path_ = Folded(Split(folder.substr(kDriveRootLength), platform::kPathSeparator));
+    path_.emplace_back();
+  }
+  platform::FoldCase(name, path_.back());
   for (const Names& pattern : patterns_) {
-    if (NamesMatch(pattern, 0, path, 0)) return true;
+    if (NamesMatch(pattern, 0, path_, 0)) return true;
   }
   return false;
 }

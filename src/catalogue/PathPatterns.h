@@ -23,6 +23,10 @@ class PathPatterns {
  private:
   // Each pattern as its folded names.
   std::vector<std::vector<std::u16string>> patterns_;
+  // The last folder asked about, and its folded names then the entry's: a folder's entries
+  // come one after another, so each folder is split and folded once.
+  mutable std::u16string folder_;
+  mutable std::vector<std::u16string> path_;
 };
 
 }  // namespace quillmere
