@@ -2,10 +2,10 @@
 // each outcome is one well-formed line of the report, and no name forges another line.
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "JsonOutput.h"
 #include "RunnerFixture.h"
 #include "catalogue/ListFilesRecursive.h"
 #include "output/TextOutput.h"
@@ -80,9 +80,7 @@ TEST_F(HostileNamesTest, JsonPathsAreTheReportsEscapedPathsAndSurviveTheRoundTri
       "a");
   ASSERT_EQ(Run({u"--format=json", first.Text(), second.Text()}), 1) << err;
   std::vector<std::u16string> fromJson;
-  std::size_t start = 0;
-  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-    const nlohmann::json line = nlohmann::json::parse(out.substr(start, end - start));
+  for (const nlohmann::json& line : test::JsonLinesOf(out)) {
     if (line.at("kind") == "summary") continue;
     const std::string prefix = line.at("kind") == "different" ? "(Different) " : "(Not on B) A:";
     fromJson.push_back(platform::FromUtf8(prefix + line.at("path").get<std::string>()));

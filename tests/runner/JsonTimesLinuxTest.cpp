@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "JsonOutput.h"
 #include "RunnerFixture.h"
 #include "support/FarTimes.h"
 #include "support/TimeZone.h"
@@ -37,10 +37,8 @@ class JsonTimesTest : public test::RunnerFixture {
       SCOPED_TRACE(zone);
       const test::TimeZone inZone(zone);
       ASSERT_EQ(Run({u"--format=json", u"--no-log", drive.u16string(), second.Text()}), 1) << err;
-      std::size_t start = 0;
       std::size_t seen = 0;
-      for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-        const nlohmann::json line = nlohmann::json::parse(out.substr(start, end - start));
+      for (const nlohmann::json& line : test::JsonLinesOf(out)) {
         if (line.at("kind") != "only-on-a") continue;
         for (const Dated& file : files) {
           if (line.at("path") != std::string("/") + file.name) continue;

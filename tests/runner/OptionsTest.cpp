@@ -5,11 +5,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "JsonOutput.h"
 #include "RunnerFixture.h"
 #include "platform/Path.h"
 #include "platform/Utf.h"
@@ -52,16 +52,7 @@ class OptionsTest : public test::RunnerFixture {
     return out.substr(at + label.size() + 3, out.find('\n', at) - at - label.size() - 3);
   }
 
-  // The JSON objects of standard output, one a line.
-  std::vector<Json> JsonLines() const {
-    std::vector<Json> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-      lines.push_back(Json::parse(out.substr(start, end - start)));
-    }
-    EXPECT_EQ(start, out.size()) << "the last line is not ended";
-    return lines;
-  }
+  std::vector<Json> JsonLines() const { return test::JsonLinesOf(out); }
 };
 
 TEST_F(OptionsTest, TimeToleranceAndTheOneHourShiftDecideWhatIsDifferent) {
