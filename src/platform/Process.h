@@ -31,7 +31,9 @@ bool PrintUtf8Line(std::string_view utf8);
 // text to standard error as UTF-8, with no line break: a line that rewrites itself.
 bool PrintErrorText(std::u16string_view text);
 
-// Whether standard error is a terminal (a console on Windows), not a pipe or a file.
+// Whether standard output or standard error is a terminal (a console on Windows), not a pipe
+// or a file.
+bool StandardOutputIsTerminal();
 bool StandardErrorIsTerminal();
 
 }  // namespace quillmere::platform

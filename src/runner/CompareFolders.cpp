@@ -111,7 +111,8 @@ bool OpenLogOf(const CompareSettings& settings, Output& output, RunView& view) {
 int CompareDrives(const CompareSettings& settings) {
   Console console;
   const bool json = settings.format == OutputFormat::Json;
-  ProgressLine progress(!settings.quiet && platform::StandardErrorIsTerminal());
+  ProgressLine progress(!settings.quiet && platform::StandardErrorIsTerminal(),
+                        platform::StandardOutputIsTerminal());
   ConsoleView view(console, !json, progress);
   Output output(view);
   if (!OpenLogOf(settings, output, view)) return kTrouble;
@@ -128,11 +129,11 @@ int CompareDrives(const CompareSettings& settings) {
                            closing, &options};
   Stopwatch run = context.StartStopwatch();
   const std::optional<MatchCounts> counts = ComparedPair(run, context);
+  progress.Clear();
   if (counts) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
     if (json) jsonLines.Summary(*counts, output.ApiErrorCount());
   }
-  progress.Clear();
   output.CloseLog();
   return Outcome(counts, output, console);
 }

@@ -18,8 +18,11 @@ class ConsoleOutcomes : public OutcomeSink {
 
   void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k, const AttributeKey* a,
                const AttributeKey* b) override {
+    if (json_ != nullptr) {
+      progress_.MakeWayForOutput();
+      json_->Outcome(kind, named, k, a, b);
+    }
     progress_.Matched(a != nullptr && b != nullptr ? 2 : 1);
-    if (json_ != nullptr) json_->Outcome(kind, named, k, a, b);
   }
 
  private:

@@ -9,7 +9,7 @@ void ConsoleView::ShowFileCounter(bool visible) {
 
 void ConsoleView::AddStatusLines(std::initializer_list<std::u16string_view> lines) {
   if (!printStatus_) return;
-  progress_.Clear();
+  progress_.MakeWayForOutput();
   for (std::u16string_view line : lines) console_.Print(line);
 }
 

@@ -12,8 +12,9 @@ namespace quillmere {
 
 class ProgressLine {
  public:
-  // A line that is not shown takes every call and writes nothing.
-  explicit ProgressLine(bool shown) : shown_(shown) {}
+  // A line that is not shown takes every call and writes nothing. sharesTerminal: standard
+  // output goes to the terminal as well.
+  ProgressLine(bool shown, bool sharesTerminal) : shown_(shown), sharesTerminal_(sharesTerminal) {}
 
   bool Shown() const { return shown_; }
   // The walk of the next drive begins; count files have been listed on it so far.
@@ -23,6 +24,10 @@ class ProgressLine {
   void Matched(std::int64_t files);
   // Takes the line away, so that other text can take its place; the next update brings it back.
   void Clear();
+  // The same before a line on standard output, where that shares the terminal.
+  void MakeWayForOutput() {
+    if (sharesTerminal_) Clear();
+  }
 
   static constexpr std::chrono::milliseconds kRedrawInterval{100};
 
@@ -31,6 +36,7 @@ class ProgressLine {
   std::u16string Text() const;
 
   bool shown_;
+  bool sharesTerminal_;
   std::vector<std::int64_t> listed_;  // one count per drive, A first
   std::int64_t matched_ = 0;
   std::size_t width_ = 0;  // of the line on the terminal, 0 when none is there

@@ -36,14 +36,13 @@ class OptionsProcessTest : public ::testing::Test {
     return test::RunChild(program.Path(), {args, folder, test::OutputTo::Pipe, {}});
   }
 
-  // Runs the program with a terminal as its standard error (standard output a pipe that is
-  // not read back) and returns what the terminal received.
-  std::string RunOnTerminal(const std::vector<std::string>& args) {
+  // Runs the program with a terminal as its standard error, and as its standard output too
+  // when outputToo (otherwise that goes nowhere); returns what the terminal received.
+  std::string RunOnTerminal(const std::vector<std::string>& args, bool outputToo) {
     int terminal = -1;
     const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
     if (pid == 0) {
-      const int devNull = ::open("/dev/null", O_WRONLY);
-      ::dup2(devNull, STDOUT_FILENO);
+      if (!outputToo) ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
       if (::fchdir(folder) != 0) ::_exit(127);
       std::vector<char*> argv{const_cast<char*>(program.Path().c_str())};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -82,19 +81,47 @@ TEST_F(OptionsProcessTest, NoLogAndAnotherLogLeaveTheProgramsLogAlone) {
 }
 
 TEST_F(OptionsProcessTest, TheProgressLineShowsOnATerminalOnlyAndRubsItselfOut) {
-  const std::string shown = RunOnTerminal({"--no-log", "a", "b"});
-  // Each phase draws at once (later counts wait for the next redraw): A's walk starts, B's
-  // starts after A's end, and the first file is matched.
-  EXPECT_NE(shown.find("\rA: 0 files listed"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("\rA: 2 files listed, B: 0 files listed"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("\rMatched 1 of 3 files"), std::string::npos) << shown;
-  // The line is rubbed out at the end: spaces, then the cursor back at its start.
-  ASSERT_GE(shown.size(), 2u);
-  EXPECT_EQ(shown.substr(shown.size() - 2), " \r") << shown;
+  // Each walk draws it at once (later counts wait for the next redraw), and it is rubbed out
+  // at the end: spaces, then the cursor back at the line's start.
+  const std::string alone = RunOnTerminal({"--no-log", "a", "b"}, false);
+  EXPECT_NE(alone.find("\rA: 0 files listed"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("\rA: 2 files listed, B: 0 files listed"), std::string::npos) << alone;
+  ASSERT_GE(alone.size(), 2u);
+  EXPECT_EQ(alone.substr(alone.size() - 2), " \r") << alone;
 
-  EXPECT_EQ(RunOnTerminal({"--quiet", "--no-log", "a", "b"}), "");
+  EXPECT_EQ(RunOnTerminal({"--quiet", "--no-log", "a", "b"}, false), "");
   // In a pipe, standard error holds nothing but errors.
   EXPECT_EQ(Run({"--no-log", "a", "b"}).err, "");
+}
+
+// With standard output on the same terminal, every line there starts at the line's start: the
+// progress line makes way for it, and comes back after it.
+TEST_F(OptionsProcessTest, TheProgressLineMakesWayForStandardOutputOnTheSameTerminal) {
+  struct Row {
+    const char* format;
+    std::string lineStart;  // of the lines to look at
+    std::size_t lines;
+  };
+  const Row rows[] = {
+      {"--format=text", "Files processed on drive ", 2},
+      {"--format=json", "{\"kind\"", 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.format);
+    const std::string shown = RunOnTerminal({row.format, "--no-log", "a", "b"}, true);
+    EXPECT_NE(shown.find("\rMatched 1 of 3 files"), std::string::npos) << shown;
+    std::size_t lines = 0;
+    for (std::size_t at = shown.find(row.lineStart); at != std::string::npos;
+         at = shown.find(row.lineStart, at + 1), ++lines) {
+      ASSERT_GT(at, 0u);
+      EXPECT_TRUE(shown[at - 1] == '\r' || shown[at - 1] == '\n') << shown;
+    }
+    EXPECT_EQ(lines, row.lines) << shown;
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.substr(shown.size() - 2), "\r\n") << shown;
+  }
+  const std::string quiet = RunOnTerminal({"--quiet", "--no-log", "a", "b"}, true);
+  EXPECT_EQ(quiet.find("files listed"), std::string::npos) << quiet;
 }
 
 }  // namespace

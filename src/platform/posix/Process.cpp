@@ -70,6 +70,10 @@ bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
   return true;
 }
 
+bool StandardOutputIsTerminal() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
 bool StandardErrorIsTerminal() {
   return ::isatty(STDERR_FILENO) == 1;
 }

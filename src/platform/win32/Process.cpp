@@ -18,6 +18,12 @@ namespace quillmere::platform {
 
 namespace {
 
+// A console answers for its mode; a pipe, a file or the NUL device does not.
+bool IsConsole(std::FILE* stream) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream))), &mode);
+}
+
 constexpr DWORD kFirstPathSize = MAX_PATH;
 constexpr DWORD kVersionInfoSize = 148;
 constexpr DWORD kWindows2000Major = 5;
@@ -81,10 +87,12 @@ bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
   return true;
 }
 
+bool StandardOutputIsTerminal() {
+  return IsConsole(stdout);
+}
+
 bool StandardErrorIsTerminal() {
-  // A console answers for its mode; a pipe, a file or the NUL device does not.
-  DWORD mode = 0;
-  return ::GetConsoleMode(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stderr))), &mode);
+  return IsConsole(stderr);
 }
 
 bool OperatingSystemSupported() {
