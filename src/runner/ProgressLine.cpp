@@ -2,6 +2,7 @@
 // console understands.
 #include "runner/ProgressLine.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "output/Formats.h"
