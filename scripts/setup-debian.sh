@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-win32 wine64
   xvfb xauth x11-apps imagemagick
   rsync time
+  nlohmann-json3-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Packing and the text form of attribute keys.
 #include "catalogue/AttributeKey.h"
 
+#include "output/CivilDays.h"
 #include "output/Formats.h"
 
 namespace quillmere {
@@ -33,6 +34,14 @@ KeyTime PackTime(const platform::SystemTime& time) {
                          std::uint32_t{time.Day} << kDayShift |
                          std::uint32_t{time.Hour} << kHourShift |
                          std::uint32_t{time.Minute} << kMinuteShift | std::uint32_t{time.Second}};
+}
+
+std::int64_t SecondsOf(const KeyTime& time) {
+  const std::uint32_t packed = time.MonthToSecond;
+  const CivilDate date{time.Year, static_cast<unsigned>(Field(packed, kMonthShift, 4)),
+                       static_cast<unsigned>(Field(packed, kDayShift, 5))};
+  return DaysFromCivil(date) * kSecondsPerDay + Field(packed, kHourShift, 5) * 3600 +
+         Field(packed, kMinuteShift, 6) * 60 + Field(packed, 0, 6);
 }
 
 std::u16string AttributeString(const AttributeKey& key) {

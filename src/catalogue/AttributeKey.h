@@ -37,6 +37,10 @@ inline bool SameAttributes(const AttributeKey& x, const AttributeKey& y) {
 // The time to the second; milliseconds and the day of the week are left out.
 KeyTime PackTime(const platform::SystemTime& time);
 
+// The time as seconds from 1 January 1970 on the same clock (local time, as the key keeps
+// it): how far apart two keys' times lie.
+std::int64_t SecondsOf(const KeyTime& time);
+
 // size TAB m/d/y h:m:s TAB m/d/y h:m:s, every number in plain decimal, the year in full.
 std::u16string AttributeString(const AttributeKey& key);
 

@@ -132,7 +132,7 @@ WalkOutcome ListFolder(platform::FolderChain& chain, const PendingFolder& curren
   SearchResult result = chain.Open(current.depth, current.name, folder, record);
   while (result == SearchResult::Entry) {
     if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
-    if (!IsDotEntry(record.FileName)) {
+    if (!IsDotEntry(record.FileName) && !IsExcluded(context.options, folder, record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
         AddSubfolder(record.FileName, current.depth + 1, pending, context, folder);
       } else {

@@ -1,10 +1,11 @@
 // What cataloguing and comparing need while they run: where their lines go and how they are
-// formatted, the view they yield to and show progress in, the walk's scratch, the clock, and
-// whether the window is closing.
+// formatted, the view they yield to and show progress in, the walk's scratch, the clock,
+// whether the window is closing, and the command line's options.
 #pragma once
 
 #include <string>
 
+#include "catalogue/RunOptions.h"
 #include "output/LineFormat.h"
 #include "output/Output.h"
 #include "output/RunView.h"
@@ -34,6 +35,8 @@ struct RunContext {
   StopwatchCalibration calibration;
   // Set when the window closes during a yield: the run stops at once, writes nothing more.
   const bool& closing;
+  // The command line's options; none for the window.
+  const RunOptions* options = nullptr;
 
   Stopwatch StartStopwatch() const { return Stopwatch(clock, calibration); }
   // Yields to the window; false when the window is closing.

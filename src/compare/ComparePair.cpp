@@ -95,7 +95,9 @@ std::u16string ReportFileName(std::u16string_view a, std::u16string_view b) {
 
 PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopwatch& pairStopwatch,
                        const RunContext& context) {
-  if (!CreateReport(ReportFileName(a, b), context)) return {PairOutcome::ReportNotCreated, {}};
+  const bool named = context.options != nullptr && !context.options->ReportName.empty();
+  const std::u16string report = named ? context.options->ReportName : ReportFileName(a, b);
+  if (!CreateReport(report, context)) return {PairOutcome::ReportNotCreated, {}};
   PairResult result;
   try {
     result = CompareWithReport(a, b, pairStopwatch, context);

@@ -21,25 +21,42 @@ struct Side {
   std::int64_t& onlyHereCount;
 };
 
-void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, Output& output) {
+// Tells the run's outcome sink, if it has one, of file k of named, whose partner on the other
+// drive has the key partner (null for none).
+void TellOutcome(const RunContext& context, OutcomeKind kind, const Side& named, std::int32_t k,
+                 const AttributeKey* partner) {
+  OutcomeSink* sink = context.options != nullptr ? context.options->Outcomes : nullptr;
+  if (sink == nullptr) return;
+  const AttributeKey* own = &named.catalogue.Attributes()[k];
+  const bool namedIsA = named.onlyHereState == OnlyOnFirst;
+  sink->Outcome(kind, named.catalogue, k, namedIsA ? own : partner, namedIsA ? partner : own);
+}
+
+void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, const RunContext& context) {
   side.catalogue.MatchState[k] = side.onlyHereState;
   ++side.onlyHereCount;
   counts.NoDifferences = false;
-  output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.RelativePath(k)));
+  context.output.WriteReport(side.onlyHerePrefix + EscapedName(side.catalogue.RelativePath(k)));
+  TellOutcome(context,
+              side.onlyHereState == OnlyOnFirst ? OutcomeKind::OnlyOnA : OutcomeKind::OnlyOnB, side,
+              k, nullptr);
 }
 
 // Matches file k of the probe side against its partner m on the other side.
 void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCounts& counts,
-               Output& output) {
-  if (SameAttributes(other.catalogue.Attributes()[m], probe.catalogue.Attributes()[k])) {
+               const RunContext& context) {
+  const AttributeKey& otherKey = other.catalogue.Attributes()[m];
+  if (FilesAgree(otherKey, probe.catalogue.Attributes()[k], context.options)) {
     probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Identical;
     ++counts.IdenticalCount;
+    TellOutcome(context, OutcomeKind::Identical, probe, k, &otherKey);
     return;
   }
   probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
   ++counts.DifferentCount;
   counts.NoDifferences = false;
-  output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.RelativePath(k)));
+  context.output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.RelativePath(k)));
+  TellOutcome(context, OutcomeKind::Different, probe, k, &otherKey);
 }
 
 // Pairs the probe side's group of names that starts at pos with the other side's files. Both
@@ -80,18 +97,18 @@ bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunCont
     const std::int32_t k = probeCatalogue.Order[pos];
     const std::int32_t m = partners.PartnerOf(pos);
     if (m == kNoPartner) {
-      ReportOnlyHere(probe, k, counts, context.output);
+      ReportOnlyHere(probe, k, counts, context);
     } else {
-      MatchPair(probe, k, other, m, counts, context.output);
+      MatchPair(probe, k, other, m, counts, context);
     }
   }
   return true;
 }
 
-void ListUnmatched(Side& other, MatchCounts& counts, Output& output) {
+void ListUnmatched(Side& other, MatchCounts& counts, const RunContext& context) {
   for (std::int32_t pos = 0; pos <= other.catalogue.LastIndex(); ++pos) {
     const std::int32_t k = other.catalogue.Order[pos];
-    if (other.catalogue.MatchState[k] == Unvisited) ReportOnlyHere(other, k, counts, output);
+    if (other.catalogue.MatchState[k] == Unvisited) ReportOnlyHere(other, k, counts, context);
   }
 }
 
@@ -113,7 +130,7 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
   Side& probe = probeA ? sideA : sideB;
   Side& other = probeA ? sideB : sideA;
   if (!ProbeEveryFile(probe, other, counts, context)) return false;
-  ListUnmatched(other, counts, output);
+  ListUnmatched(other, counts, context);
   if (counts.NoDifferences) output.WriteReport(u"\tNo differences were detected.");
   return true;
 }

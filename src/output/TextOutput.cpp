@@ -30,7 +30,10 @@ std::u16string LogFilePath(const std::u16string& programFolder) {
 }
 
 platform::OwnedFile OpenLog(const std::u16string& programFolder, RunView& view) {
-  const std::u16string path = LogFilePath(programFolder);
+  return OpenLogAt(LogFilePath(programFolder), view);
+}
+
+platform::OwnedFile OpenLogAt(const std::u16string& path, RunView& view) {
   platform::OwnedFile log = platform::OpenForWriting(path, platform::OpenMode::OpenAlways);
   if (!log.IsOpen()) {
     const std::u16string prompt = u"Could not create \r\n\r\n" + path;

@@ -30,5 +30,7 @@ std::u16string LogFilePath(const std::u16string& programFolder);
 // logs there; an empty log gets its byte-order mark. On failure the user is told which file
 // could not be created, and no file comes back.
 platform::OwnedFile OpenLog(const std::u16string& programFolder, RunView& view);
+// The same for the log at path.
+platform::OwnedFile OpenLogAt(const std::u16string& path, RunView& view);
 
 }  // namespace quillmere

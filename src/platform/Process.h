@@ -26,5 +26,14 @@ void PrepareStandardStreams();
 // one write as it happens. False (error saved) when it could not be written whole.
 bool PrintLine(std::u16string_view text);
 bool PrintErrorLine(std::u16string_view text);
+// A line already in UTF-8 (text + the OS's line break) to standard output, in one write.
+bool PrintUtf8Line(std::string_view utf8);
+// text to standard error as UTF-8, with no line break: a line that rewrites itself.
+bool PrintErrorText(std::u16string_view text);
+
+// Whether standard output or standard error is a terminal (a console on Windows), not a pipe
+// or a file.
+bool StandardOutputIsTerminal();
+bool StandardErrorIsTerminal();
 
 }  // namespace quillmere::platform

@@ -4,6 +4,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "output/Formats.h"
 #include "output/NameText.h"
@@ -16,25 +17,135 @@ namespace {
 constexpr std::size_t kFolderCount = 2;
 
 // The long options' values lie below every character a short option could be.
-constexpr int kHelpOption = 1;
-constexpr int kVersionOption = 2;
+enum LongOption : int {
+  kHelpOption = 1,
+  kVersionOption,
+  kIgnoreCreationTimeOption,
+  kTimeToleranceOption,
+  kIgnoreDstShiftOption,
+  kExcludeOption,
+  kReportOption,
+  kLogOption,
+  kNoLogOption,
+  kFormatOption,
+  kQuietOption,
+  kLastOption = kQuietOption,
+};
+
 constexpr option kLongOptions[] = {
+    {"ignore-creation-time", no_argument, nullptr, kIgnoreCreationTimeOption},
+    {"time-tolerance", required_argument, nullptr, kTimeToleranceOption},
+    {"ignore-dst-shift", no_argument, nullptr, kIgnoreDstShiftOption},
+    {"exclude", required_argument, nullptr, kExcludeOption},
+    {"report", required_argument, nullptr, kReportOption},
+    {"log", required_argument, nullptr, kLogOption},
+    {"no-log", no_argument, nullptr, kNoLogOption},
+    {"format", required_argument, nullptr, kFormatOption},
+    {"quiet", no_argument, nullptr, kQuietOption},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {nullptr, 0, nullptr, 0},
 };
 
+// An option of --help: its words and up to three lines of description.
+struct HelpEntry {
+  std::u16string_view option;
+  std::u16string_view text[3];
+};
+
+// The column at which the descriptions begin.
+constexpr std::size_t kHelpTextColumn = 32;
+
+constexpr HelpEntry kHelpEntries[] = {
+    {u"--ignore-creation-time", {u"identical when size and last-write time agree"}},
+    {u"--time-tolerance=SECONDS",
+     {u"times at most SECONDS apart count as equal", u"(2 for FAT); default 0"}},
+    {u"--ignore-dst-shift",
+     {u"times exactly one hour apart (within the", u"tolerance) count as equal"}},
+    {u"--exclude=PATTERN",
+     {u"leave out the paths below FIRST and SECOND that", u"match PATTERN: * and ? within a name,",
+      u"** for any folders, / between; may be repeated"}},
+    {u"--report=FILE", {u"write the report to FILE"}},
+    {u"--log=FILE", {u"add to the log FILE instead"}},
+    {u"--no-log", {u"write no log"}},
+    {u"--format=FORMAT",
+     {u"text (the default): status lines on standard",
+      u"output; json: one JSON object per outcome,", u"then one with the counts"}},
+    {u"--quiet", {u"no progress line on a terminal"}},
+    {u"--help", {u"display this help and exit"}},
+    {u"--version", {u"output version information and exit"}},
+};
+
+bool TakesArgument(int value) {
+  return std::any_of(std::begin(kLongOptions), std::end(kLongOptions), [value](const option& o) {
+    return o.val == value && o.has_arg == required_argument;
+  });
+}
+
 // The option getopt_long refused: a short one it names by its character, or the whole word of
-// a long one (unknown, ambiguous, or given an argument), which lies just before optind.
+// a long one (unknown, ambiguous, given an argument or missing one), which lies just before
+// optind.
 std::u16string RefusedOption(char* const* argv) {
-  if (optopt == 0 || optopt == kHelpOption || optopt == kVersionOption) {
-    return platform::FromUtf8(argv[optind - 1]);
-  }
-  return u"-" + platform::FromUtf8(std::string(1, static_cast<char>(optopt)));
+  if (optopt == 0 || optopt <= kLastOption) return platform::FromUtf8(argv[optind - 1]);
+  std::u16string name = platform::FromUtf8(std::string(1, static_cast<char>(optopt)));
+  name.insert(name.begin(), u'-');
+  return name;
+}
+
+std::u16string RefusalOf(char* const* argv) {
+  const char* what =
+      optopt != 0 && TakesArgument(optopt) ? "option requires an argument: " : "invalid option: ";
+  return platform::FromUtf8(what) + EscapedName(RefusedOption(argv));
 }
 
 CommandLine Refused(std::u16string problem) {
-  return {Request::Usage, {}, std::move(problem)};
+  return {Request::Usage, {}, std::move(problem), {}};
+}
+
+// The seconds of --time-tolerance: a plain decimal number, 0 or more.
+bool ReadSeconds(std::string_view text, std::int64_t& seconds) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+  return error == std::errc() && stop == end && seconds >= 0;
+}
+
+// Takes the value of option into settings; what is wrong with it, or empty.
+std::u16string TakeOption(int option, const char* value, CompareSettings& settings) {
+  const std::u16string text = value != nullptr ? platform::FromUtf8(value) : u"";
+  switch (option) {
+    case kIgnoreCreationTimeOption:
+      settings.rule.IgnoreCreationTime = true;
+      break;
+    case kTimeToleranceOption:
+      if (!ReadSeconds(value, settings.rule.ToleranceSeconds)) {
+        return u"invalid time tolerance: " + EscapedName(text);
+      }
+      break;
+    case kIgnoreDstShiftOption:
+      settings.rule.IgnoreDstShift = true;
+      break;
+    case kExcludeOption:
+      if (text.empty()) return u"empty exclude pattern";
+      settings.excluded.push_back(text);
+      break;
+    case kReportOption:
+      settings.reportFile = text;
+      break;
+    case kLogOption:
+      settings.logFile = text;
+      break;
+    case kNoLogOption:
+      settings.noLog = true;
+      break;
+    case kFormatOption:
+      if (text != u"json" && text != u"text") return u"invalid format: " + EscapedName(text);
+      settings.format = text == u"json" ? OutputFormat::Json : OutputFormat::Text;
+      break;
+    case kQuietOption:
+      settings.quiet = true;
+      break;
+  }
+  return u"";
 }
 
 }  // namespace
@@ -49,15 +160,18 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& args) {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(given.size());
 
+  CommandLine line{Request::Compare, {}, {}, {}};
   // Its own messages would name the program as the system started it; 0 starts afresh.
   opterr = 0;
   optind = 0;
   for (int option; (option = getopt_long(argc, argv.data(), "", kLongOptions, nullptr)) != -1;) {
-    if (option == kHelpOption) return {Request::Help, {}, {}};
-    if (option == kVersionOption) return {Request::Version, {}, {}};
-    return Refused(u"invalid option: " + EscapedName(RefusedOption(argv.data())));
+    if (option == kHelpOption) return {Request::Help, {}, {}, {}};
+    if (option == kVersionOption) return {Request::Version, {}, {}, {}};
+    if (option == '?') return Refused(RefusalOf(argv.data()));
+    if (std::u16string problem = TakeOption(option, optarg, line.settings); !problem.empty()) {
+      return Refused(std::move(problem));
+    }
   }
-  CommandLine line{Request::Compare, {}, {}};
   for (int i = optind; i < argc; ++i) {
     const auto word = std::find(given.begin(), given.end(), argv[i]);
     line.folders.push_back(args[static_cast<std::size_t>(word - given.begin()) - 1]);
@@ -70,18 +184,29 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& args) {
 }
 
 std::vector<std::u16string> HelpLines() {
-  return {
+  std::vector<std::u16string> lines = {
       UsageLine(),
       u"Compares the files of folder FIRST, as drive A, with those of folder SECOND, as drive B:",
       u"writes the report Attributes-A-B.txt in the current folder, adds to the log",
-      u"QuillmereLog.txt beside the program, and prints each status line as it happens.",
+      u"QuillmereLog.txt beside the program, and prints each status line as it happens. Two",
+      u"files are identical when their size, creation and last-write times agree to the second.",
       u"",
-      u"      --help     display this help and exit",
-      u"      --version  output version information and exit",
-      u"",
-      u"Exit status is 0 if no differences were detected, 1 if there were differences, and 2 if",
-      u"the folders could not be compared completely.",
   };
+  for (const HelpEntry& entry : kHelpEntries) {
+    std::u16string option = u"      " + std::u16string(entry.option);
+    option.resize(std::max(option.size(), kHelpTextColumn - 2), u' ');
+    lines.push_back(option + u"  " + std::u16string(entry.text[0]));
+    for (std::size_t i = 1; i < std::size(entry.text) && !entry.text[i].empty(); ++i) {
+      lines.push_back(std::u16string(kHelpTextColumn, u' ') + std::u16string(entry.text[i]));
+    }
+  }
+  lines.insert(lines.end(), {
+                                u"",
+                                u"Exit status is 0 if no differences were detected, 1 if there "
+                                u"were differences, and 2 if",
+                                u"the folders could not be compared completely.",
+                            });
+  return lines;
 }
 
 std::u16string UsageLine() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/AttributeRule.h"
+
 namespace quillmere {
 
 inline constexpr char16_t kProgramName[] = u"quillmere-compare";
@@ -16,10 +18,27 @@ enum class Request {
   Usage,    // a wrong option or number of folders
 };
 
+enum class OutputFormat {
+  Text,  // the status lines
+  Json,  // one JSON object per outcome, then the counts
+};
+
+// What the options ask of a comparison; the defaults are a run without options.
+struct CompareSettings {
+  AttributeRule rule;
+  std::vector<std::u16string> excluded;  // --exclude's patterns, in the order given
+  std::u16string reportFile;             // empty: Attributes-A-B.txt
+  std::u16string logFile;                // empty: the log's usual place
+  bool noLog = false;
+  OutputFormat format = OutputFormat::Text;
+  bool quiet = false;
+};
+
 struct CommandLine {
   Request request = Request::Usage;
   std::vector<std::u16string> folders;  // FIRST and SECOND, for Compare
   std::u16string problem;               // what is wrong, for Usage
+  CompareSettings settings;             // for Compare
 };
 
 // args are the words after the program's name. Options may come anywhere; "--" ends them.

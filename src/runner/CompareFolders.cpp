@@ -19,8 +19,11 @@
 #include "platform/SystemError.h"
 #include "runner/CommandLine.h"
 #include "runner/Console.h"
+#include "runner/ConsoleOutcomes.h"
 #include "runner/ConsoleView.h"
 #include "runner/FolderDrive.h"
+#include "runner/JsonLines.h"
+#include "runner/ProgressLine.h"
 
 namespace quillmere {
 
@@ -89,25 +92,47 @@ int Outcome(const std::optional<MatchCounts>& counts, const Output& output,
   return counts->NoDifferences ? kNoDifferences : kDifferences;
 }
 
-// Compares the folders mapped to A and B.
-int CompareDrives() {
-  Console console;
-  ConsoleView view(console);
-  platform::OwnedFile log = OpenLog(platform::ExecutableFolder(), view);
-  if (!log.IsOpen()) return kTrouble;
-  Output output(view);
+// Where the log is when --log does not say.
+std::u16string DefaultLogPath() {
+  return LogFilePath(platform::ExecutableFolder());
+}
+
+// The log the settings ask for: none with --no-log. False when it could not be opened.
+bool OpenLogOf(const CompareSettings& settings, Output& output, RunView& view) {
+  if (settings.noLog) return true;
+  platform::OwnedFile log =
+      OpenLogAt(settings.logFile.empty() ? DefaultLogPath() : settings.logFile, view);
+  if (!log.IsOpen()) return false;
   output.SetLog(std::move(log));
+  return true;
+}
+
+// Compares the folders mapped to A and B.
+int CompareDrives(const CompareSettings& settings) {
+  Console console;
+  const bool json = settings.format == OutputFormat::Json;
+  ProgressLine progress(!settings.quiet && platform::StandardErrorIsTerminal(),
+                        platform::StandardOutputIsTerminal());
+  ConsoleView view(console, !json, progress);
+  Output output(view);
+  if (!OpenLogOf(settings, output, view)) return kTrouble;
 
   platform::Clock& clock = platform::SystemClock();
   const LineFormat format(clock, platform::UserLocale());
   WalkScratch scratch;
+  JsonLines jsonLines(console, scratch.OffsetFromUtc);
+  ConsoleOutcomes outcomes(progress, json ? &jsonLines : nullptr);
+  const RunOptions options{settings.rule, PathPatterns(settings.excluded), settings.reportFile,
+                           outcomes.Listens() ? &outcomes : nullptr};
   const bool closing = false;
-  const RunContext context{output, format, view, scratch, clock, CalibrateStopwatch(clock),
-                           closing};
+  const RunContext context{output,  format,  view, scratch, clock, CalibrateStopwatch(clock),
+                           closing, &options};
   Stopwatch run = context.StartStopwatch();
   const std::optional<MatchCounts> counts = ComparedPair(run, context);
+  progress.Clear();
   if (counts) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
+    if (json) jsonLines.Summary(*counts, output.ApiErrorCount());
   }
   output.CloseLog();
   return Outcome(counts, output, console);
@@ -132,7 +157,7 @@ int CompareFolders(const std::vector<std::u16string>& args) {
   if (const std::u16string problem = FolderProblem(line, a, b); !problem.empty()) {
     return Fail(problem);
   }
-  return CompareDrives();
+  return CompareDrives(line.settings);
 }
 
 }  // namespace quillmere

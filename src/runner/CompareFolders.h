@@ -8,7 +8,7 @@
 
 namespace quillmere {
 
-// args are the words after the program's name: options (--help, --version) and the two
+// args are the words after the program's name: options (those of HelpLines) and the two
 // folders. Exits as diff does: 0 when no differences were detected, 1 when there were, 2 when
 // the folders could not be compared completely or the command line is wrong (the reason is on
 // standard error); --help and --version exit 0.

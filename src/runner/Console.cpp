@@ -16,8 +16,15 @@ constexpr std::u16string_view kParagraphBreak = u"\r\n\r\n";
 }  // namespace
 
 void Console::Print(std::u16string_view line) {
-  if (outputFailed_) return;
-  if (platform::PrintLine(line)) return;
+  if (!outputFailed_) Printed(platform::PrintLine(line));
+}
+
+void Console::PrintUtf8(std::string_view line) {
+  if (!outputFailed_) Printed(platform::PrintUtf8Line(line));
+}
+
+void Console::Printed(bool whole) {
+  if (whole) return;
   outputFailed_ = true;
   PrintError(u"standard output: " + FormatApiError(platform::SavedError()));
 }

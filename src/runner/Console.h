@@ -13,9 +13,13 @@ class Console {
   // Prints line on standard output. When that fails, standard error says why, once, and
   // nothing more is printed there.
   void Print(std::u16string_view line);
+  // The same for a line already in UTF-8.
+  void PrintUtf8(std::string_view line);
   bool OutputFailed() const { return outputFailed_; }
 
  private:
+  void Printed(bool whole);
+
   bool outputFailed_ = false;
 };
 

@@ -1,24 +1,29 @@
-// The comparison's view on the command line: status lines on standard output, messages on
-// standard error; nothing to yield to and no counter to show.
+// The comparison's view on the command line: status lines on standard output (unless JSON
+// goes there instead), messages on standard error, and the progress line's file counts;
+// nothing to yield to.
 #pragma once
 
 #include "output/RunView.h"
 #include "runner/Console.h"
+#include "runner/ProgressLine.h"
 
 namespace quillmere {
 
 class ConsoleView : public RunView {
  public:
-  explicit ConsoleView(Console& console) : console_(console) {}
+  ConsoleView(Console& console, bool printStatus, ProgressLine& progress)
+      : console_(console), printStatus_(printStatus), progress_(progress) {}
 
   void DoEvents() override {}
-  void ShowFileCounter(bool) override {}
-  void SetFileCount(std::int64_t) override {}
+  void ShowFileCounter(bool visible) override;
+  void SetFileCount(std::int64_t count) override { progress_.Listed(count); }
   void AddStatusLines(std::initializer_list<std::u16string_view> lines) override;
   void ShowMessage(const RunMessage& message) override;
 
  private:
   Console& console_;
+  bool printStatus_;
+  ProgressLine& progress_;
 };
 
 }  // namespace quillmere

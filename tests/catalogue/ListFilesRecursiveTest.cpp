@@ -1,6 +1,7 @@
 // Walking real folder trees: what is catalogued, in which order, and what is reported.
 #include "catalogue/ListFilesRecursive.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -117,6 +118,28 @@ TEST_F(ListFilesRecursiveTest, YieldsOncePerEntryAndStopsWhenTheWindowCloses) {
   bench.view.OnYield = [this] { bench.closing = true; };
   EXPECT_EQ(ListFilesRecursive(Root(), another, bench.context), WalkOutcome::Cancelled);
   EXPECT_EQ(another.LastIndex(), -1);
+}
+
+// A folder that matches is never opened: nothing below it is even listed.
+TEST_F(ListFilesRecursiveTest, ExcludedFoldersAreNotWalkedAndExcludedFilesNotCatalogued) {
+  drive.Write("Cache/inner/deep.txt", "c");
+  drive.Write("sub/cache", "f");
+  drive.Write("sub/keep.txt", "k");
+  drive.Write("keep.txt", "k");
+  const RunOptions options{{}, PathPatterns({u"**/cache"}), {}, nullptr};
+  bench.context.options = &options;
+  std::vector<std::u16string> listed;
+  bench.view.OnYield = [&] { listed.push_back(bench.scratch.Record.FileName); };
+  ASSERT_TRUE(Walk());
+  const auto positions = Positions();
+  EXPECT_EQ(positions.size(), 2u);
+  EXPECT_TRUE(positions.count(Relative(u"/keep.txt")));
+  EXPECT_TRUE(positions.count(Relative(u"/sub/keep.txt")));
+  EXPECT_EQ(bench.view.FileCount, 2);
+  for (const char16_t* name : {u"inner", u"deep.txt"}) {
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), name), 0);
+  }
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), u"Cache"), 1);
 }
 
 }  // namespace

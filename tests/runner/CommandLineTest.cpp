@@ -1,5 +1,5 @@
-// The command line of quillmere-compare: --help, --version, "--", and what is refused, with
-// usage on standard error and exit code 2.
+// The command line of quillmere-compare: --help, --version, "--", and what is refused (options
+// and their values), with usage on standard error and exit code 2.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,9 +39,17 @@ TEST_F(CommandLineTest, HelpAndVersionPrintOnStandardOutputAndExitZero) {
     EXPECT_FALSE(fs::exists(ReportFile()));
   }
   Run({u"--help"});
-  EXPECT_NE(out.find("\n      --version  output version information and exit\n"), std::string::npos)
+  EXPECT_NE(out.find("\n      --version                 output version information and exit\n"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("\nExit status is 0 if no differences were detected"), std::string::npos);
+  // Every option, in the layout help2man reads: indented, its description after two spaces.
+  for (const char* option :
+       {"--ignore-creation-time  ", "--time-tolerance=SECONDS  ", "--ignore-dst-shift  ",
+        "--exclude=PATTERN  ", "--report=FILE  ", "--log=FILE  ", "--no-log  ", "--format=FORMAT  ",
+        "--quiet  ", "--help  "}) {
+    EXPECT_NE(out.find(std::string("\n      ") + option), std::string::npos) << option;
+  }
 }
 
 TEST_F(CommandLineTest, WrongOptionsAndFolderCountsPrintUsageAndExitTwo) {
@@ -56,6 +64,16 @@ TEST_F(CommandLineTest, WrongOptionsAndFolderCountsPrintUsageAndExitTwo) {
       {{a, b, u"-x"}, "invalid option: -x"},
       {{u"--help=now"}, "invalid option: --help=now"},
       {{u"--bad\r\nline", a, b}, "invalid option: --bad<U+000D><U+000A>line"},
+      {{u"--ignore", a, b}, "invalid option: --ignore"},
+      {{u"--quiet=yes", a, b}, "invalid option: --quiet=yes"},
+      {{a, b, u"--exclude"}, "option requires an argument: --exclude"},
+      {{u"--exclude=", a, b}, "empty exclude pattern"},
+      {{u"--time-tolerance=-1", a, b}, "invalid time tolerance: -1"},
+      {{u"--time-tolerance=2s", a, b}, "invalid time tolerance: 2s"},
+      {{u"--time-tolerance=", a, b}, "invalid time tolerance: "},
+      {{u"--time-tolerance=99999999999999999999", a, b},
+       "invalid time tolerance: 99999999999999999999"},
+      {{u"--format=xml", a, b}, "invalid format: xml"},
       {{}, "expected two folders, got 0"},
       {{a}, "expected two folders, got 1"},
       {{a, b, work.Text()}, "expected two folders, got 3"},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "JsonOutput.h"
 #include "RunnerFixture.h"
 #include "catalogue/ListFilesRecursive.h"
 #include "output/TextOutput.h"
@@ -60,6 +61,33 @@ TEST_F(HostileNamesTest, EachOutcomeIsOneEscapedLineAndNoNameForgesOne) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(DifferenceLines(report), expected);
   EXPECT_NE(report.find(u"\r\nFiles on drive A not on drive B = 5\r\n"), std::u16string::npos);
+}
+
+// Every name goes into the JSON as the report writes it, escapes and all: each line parses
+// back (nlohmann refuses text that is not UTF-8) to the report's own path.
+TEST_F(HostileNamesTest, JsonPathsAreTheReportsEscapedPathsAndSurviveTheRoundTrip) {
+  const char* const names[] = {
+      "x\r\n{\"kind\":\"forged\"}", "bad\xFF.txt", "half\xC3.txt",  "<U+000A>.txt",
+      "quote\"and\\back",           "tab\there",   "del\x7F<0x41>", "caf\xC3\xA9\x01.txt",
+  };
+  for (const char* name : names) {
+    first.Write(name, "a");
+    second.Write(name, "bb");
+  }
+  first.Write(
+      "only\x80"
+      "a",
+      "a");
+  ASSERT_EQ(Run({u"--format=json", first.Text(), second.Text()}), 1) << err;
+  std::vector<std::u16string> fromJson;
+  for (const nlohmann::json& line : test::JsonLinesOf(out)) {
+    if (line.at("kind") == "summary") continue;
+    const std::string prefix = line.at("kind") == "different" ? "(Different) " : "(Not on B) A:";
+    fromJson.push_back(platform::FromUtf8(prefix + line.at("path").get<std::string>()));
+  }
+  std::sort(fromJson.begin(), fromJson.end());
+  EXPECT_EQ(fromJson.size(), std::size(names) + 1);
+  EXPECT_EQ(fromJson, DifferenceLines(ReportText()));
 }
 
 TEST_F(HostileNamesTest, FolderNamedInAnArgumentIsEchoedOnOneLine) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Names only Linux can give a Windows program: "\" inside a name, and CR LF with the start of
 # a report line. quillmere-compare.exe compares them under Wine; the report must be
-# well-formed UTF-16 with one escaped line per outcome and none forged.
+# well-formed UTF-16 with one escaped line per outcome and none forged, and the JSON lines
+# must hold the report's paths.
 #   $1  quillmere-compare.exe
 #   $2  the script that runs one Windows executable under Wine
 . "$(dirname "$0")/wine-fixture.sh"
@@ -44,6 +45,20 @@ for file in report.txt stdout.txt; do
 done
 sed 's/\r$//' report.txt | grep -qxF 'Files on drive A not on drive B = 2' ||
   fail "the report does not count 2 files on A only"
+
+# The same names in JSON: the report's text, "\" escaped as JSON escapes it, one object a line.
+LANG=C.UTF-8 "$run" "$compare" --format=json --no-log a b >json.txt 2>stderr.txt
+status=$?
+[ "$status" -eq 2 ] || fail "--format=json: exit code $status, not 2"
+iconv -f UTF-8 -t UTF-8 json.txt >/dev/null || fail "the JSON is not well-formed UTF-8"
+[ "$(grep -avc $'^{.*}\r$' json.txt)" -eq 0 ] || fail "JSON lines: $(cat -A json.txt)"
+for path in '\\back\\slash.txt' '\\back<U+005C>slash.txt' \
+  '\\x<U+000D><U+000A>(Not on A) B:<U+005C>forged.txt'; do
+  grep -aqF "\"path\":\"$path\"" json.txt || fail "no JSON path $path in: $(cat json.txt)"
+done
+summary='{"kind":"summary","filesOnA":2,"filesOnB":1,"identical":0,"different":0,'
+summary+='"onlyOnA":2,"onlyOnB":1,"unreadable":2}'
+grep -aqF "$summary" json.txt || fail "JSON summary: $(tail -1 json.txt)"
 
 [ "$failed" -eq 0 ] || { echo "report:" >&2; cat report.txt >&2; }
 exit "$failed"

@@ -8,8 +8,7 @@ namespace quillmere::platform {
 
 namespace {
 
-bool WriteLine(StandardStream stream, std::u16string_view text) {
-  std::string line = ToUtf8(text);
+bool WriteLine(StandardStream stream, std::string line) {
   line += kStandardLineBreak;
   return WriteStandardStream(stream, line);
 }
@@ -17,11 +16,19 @@ bool WriteLine(StandardStream stream, std::u16string_view text) {
 }  // namespace
 
 bool PrintLine(std::u16string_view text) {
-  return WriteLine(StandardStream::Output, text);
+  return WriteLine(StandardStream::Output, ToUtf8(text));
 }
 
 bool PrintErrorLine(std::u16string_view text) {
-  return WriteLine(StandardStream::Error, text);
+  return WriteLine(StandardStream::Error, ToUtf8(text));
+}
+
+bool PrintUtf8Line(std::string_view utf8) {
+  return WriteLine(StandardStream::Output, std::string(utf8));
+}
+
+bool PrintErrorText(std::u16string_view text) {
+  return WriteStandardStream(StandardStream::Error, ToUtf8(text));
 }
 
 }  // namespace quillmere::platform

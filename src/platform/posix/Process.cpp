@@ -70,6 +70,14 @@ bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
   return true;
 }
 
+bool StandardOutputIsTerminal() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
+bool StandardErrorIsTerminal() {
+  return ::isatty(STDERR_FILENO) == 1;
+}
+
 std::u16string ExecutableFolder() {
   const std::string path = ExecutablePath();
   return FromUtf8(path.substr(0, path.rfind('/')));

@@ -18,6 +18,12 @@ namespace quillmere::platform {
 
 namespace {
 
+// A console answers for its mode; a pipe, a file or the NUL device does not.
+bool IsConsole(std::FILE* stream) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream))), &mode);
+}
+
 constexpr DWORD kFirstPathSize = MAX_PATH;
 constexpr DWORD kVersionInfoSize = 148;
 constexpr DWORD kWindows2000Major = 5;
@@ -79,6 +85,14 @@ bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
     bytes.remove_prefix(written);
   }
   return true;
+}
+
+bool StandardOutputIsTerminal() {
+  return IsConsole(stdout);
+}
+
+bool StandardErrorIsTerminal() {
+  return IsConsole(stderr);
 }
 
 bool OperatingSystemSupported() {

@@ -1,0 +1,48 @@
+// What the command line may change in a comparison: the rule for "identical", the paths left
+// out, the report's name, and who hears of each outcome. The window sets none of them, and a
+// run without options takes today's exact path at the cost of one test per file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "catalogue/AttributeRule.h"
+#include "catalogue/DriveCatalogue.h"
+#include "catalogue/PathPatterns.h"
+
+namespace quillmere {
+
+enum class OutcomeKind { OnlyOnA, OnlyOnB, Different, Identical };
+
+// Hears of every outcome of the matching as it is decided.
+class OutcomeSink {
+ public:
+  virtual ~OutcomeSink() = default;
+  // File k of named gives the path the report names it by; a and b are the file's keys on
+  // drives A and B, null on the drive that does not have it.
+  virtual void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k,
+                       const AttributeKey* a, const AttributeKey* b) = 0;
+};
+
+struct RunOptions {
+  AttributeRule Rule;
+  PathPatterns Excluded;
+  std::u16string ReportName;  // empty: ReportFileName's
+  OutcomeSink* Outcomes = nullptr;
+};
+
+// Whether two files count as identical under the run's options, if any.
+inline bool FilesAgree(const AttributeKey& x, const AttributeKey& y, const RunOptions* options) {
+  if (options == nullptr || options->Rule.IsExact()) return SameAttributes(x, y);
+  return SameUnderRule(x, y, options->Rule);
+}
+
+// Whether the entry name in the walk's folder is left out of the comparison.
+inline bool IsExcluded(const RunOptions* options, std::u16string_view folder,
+                       std::u16string_view name) {
+  return options != nullptr && !options->Excluded.Empty() &&
+         options->Excluded.Matches(folder, name);
+}
+
+}  // namespace quillmere
