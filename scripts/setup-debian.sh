@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-win32 g++-mingw-w64-i686-posix wine64
   xvfb xauth x11-apps imagemagick
   rsync time
+  python3 help2man dpkg-dev lintian desktop-file-utils
   wine32:i386
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the C++ sources are formatted, builds the Linux,
 # sanitizer (with clang) and Windows (64-bit and 32-bit) builds, and runs every test of each:
-# Linux natively, Windows under Wine in a fresh prefix.
+# Linux natively, Windows under Wine in a fresh prefix; then makes the packages and tries them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,3 +25,5 @@ for preset in linux linux-asan windows windows-i686-tests windows-i686; do
   echo "=== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
+
+bash scripts/test-packages.sh
