@@ -54,16 +54,17 @@ iconv -f UTF-16 -t UTF-8 "$home/Attributes-A-B.txt" | grep -q 'only-here\.txt' |
   fail "the report does not name the file on drive A only"
 [ -s "$log" ] || fail "quillmere-compare left no log in $log"
 
-# The window has no way out but its Exit button: it is ended once its log is there.
+# The window has no way out but its Exit button: it is ended once its log is there. runuser
+# passes no signal on, so the window's own process id is kept (exec keeps it).
 as_user rm "$log"
-as_user env QT_QPA_PLATFORM=offscreen quillmere >"$scratch/window.txt" 2>&1 &
-window=$!
+as_user sh -c 'echo $$ >window.pid; exec env QT_QPA_PLATFORM=offscreen quillmere' \
+  >"$scratch/window.txt" 2>&1 &
 for _ in $(seq 100); do
-  [ -e "$log" ] || ! kill -0 "$window" 2>/dev/null && break
+  [ -s "$home/window.pid" ] && { [ -e "$log" ] || ! kill -0 "$(cat "$home/window.pid")"; } && break
   sleep 0.1
 done
-kill "$window" 2>/dev/null || true
-wait "$window" || true
+kill "$(cat "$home/window.pid")" 2>/dev/null || true
+wait
 [ -e "$log" ] || fail "the window left no log in $log: $(cat "$scratch/window.txt")"
 [ ! -e /usr/bin/QuillmereLog.txt ] || fail "a log beside the installed programs"
 
