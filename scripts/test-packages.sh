@@ -25,6 +25,7 @@ cmake --build --preset linux-package -j "$(nproc)"
 cpack --preset linux-package >/dev/null
 deb=$(echo build/linux-package/quillmere_*_amd64.deb)
 dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends):'
+version=$(dpkg-deb --field "$deb" Version)
 
 echo "=== lintian"
 lintian --fail-on error "$deb"
@@ -44,7 +45,7 @@ home=$(getent passwd "$user" | cut -d: -f6)
 log=$home/.local/state/quillmere/QuillmereLog.txt
 as_user() { runuser -u "$user" -- env -C "$home" HOME="$home" LANG=C.UTF-8 "$@"; }
 
-[ "$(as_user quillmere-compare --version)" = "quillmere-compare 1.0.0" ] || fail "--version"
+[ "$(as_user quillmere-compare --version)" = "quillmere-compare $version" ] || fail "--version"
 as_user mkdir a b
 as_user sh -c 'echo one > a/only-here.txt'
 status=0
@@ -73,12 +74,13 @@ dpkg --remove quillmere >/dev/null
 
 echo "=== windows: make the .zip"
 cpack --preset windows >/dev/null
-zip=build/windows/quillmere-1.0.0-windows.zip
-expected="quillmere-1.0.0-windows/README.md
-quillmere-1.0.0-windows/x64/quillmere-compare.exe
-quillmere-1.0.0-windows/x64/quillmere.exe
-quillmere-1.0.0-windows/x86/quillmere-compare.exe
-quillmere-1.0.0-windows/x86/quillmere.exe"
+top=quillmere-$version-windows
+zip=build/windows/$top.zip
+expected="$top/README.md
+$top/x64/quillmere-compare.exe
+$top/x64/quillmere.exe
+$top/x86/quillmere-compare.exe
+$top/x86/quillmere.exe"
 contents=$(cmake -E tar tf "$zip" | grep -v '/$' | LC_ALL=C sort)
 [ "$contents" = "$expected" ] || fail "the .zip holds: $contents"
 
@@ -86,11 +88,11 @@ echo "=== the .zip's 32-bit quillmere-compare.exe under Wine"
 unpacked=$scratch/zip
 mkdir "$unpacked" "$scratch/a" "$scratch/b"
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
-compare=$unpacked/quillmere-1.0.0-windows/x86/quillmere-compare.exe
+compare=$unpacked/$top/x86/quillmere-compare.exe
 file "$compare" | grep -q 'PE32 executable' || fail "$compare is not a 32-bit program"
 run=$PWD/cmake/wine-run.sh
-version=$(LANG=C.UTF-8 "$run" "$compare" --version | tr -d '\r')
-[ "$version" = "quillmere-compare 1.0.0" ] || fail "the 32-bit --version: $version"
+printed=$(LANG=C.UTF-8 "$run" "$compare" --version | tr -d '\r')
+[ "$printed" = "quillmere-compare $version" ] || fail "the 32-bit --version: $printed"
 echo one >"$scratch/a/same.txt"
 cp -p "$scratch/a/same.txt" "$scratch/b/"
 status=0
