@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the C++ sources are formatted, builds the Linux,
-# sanitizer (with clang) and Windows builds, and runs every test of each: Linux natively,
-# Windows under Wine in a fresh prefix.
+# sanitizer (with clang) and Windows (64-bit and 32-bit) builds, and runs every test of each:
+# Linux natively, Windows under Wine in a fresh prefix; then makes the packages and tries them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,12 +15,15 @@ export QM_WINEPREFIX
 QM_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-wine.XXXXXX")
 trap 'WINEPREFIX=$QM_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$QM_WINEPREFIX"' EXIT
 
-for preset in linux linux-asan windows windows-i686; do
+# windows-i686 builds the 32-bit programs as they are shipped (win32 threads); its tests are
+# those of windows-i686-tests (POSIX threads, which GoogleTest needs), under 32-bit Wine.
+for preset in linux linux-asan windows windows-i686-tests windows-i686; do
   echo "=== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  # The 32-bit programs are only built: there is no 32-bit Wine here to test them under.
   if [ "$preset" = windows-i686 ]; then continue; fi
   echo "=== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
+
+bash scripts/test-packages.sh

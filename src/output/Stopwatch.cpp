@@ -2,7 +2,6 @@
 #include "output/Stopwatch.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace quillmere {
@@ -26,10 +25,16 @@ std::uint32_t Stopwatch::ElapsedMs() const {
     // Unsigned subtraction is modulo 2^32, so a wrap of the tick count costs nothing.
     return clock_.TickCount() - static_cast<std::uint32_t>(start_);
   }
-  const double counts = static_cast<double>(clock_.PerformanceCounter() - start_);
-  const double ms = std::floor(counts / static_cast<double>(calibration_.TimerFrequency) * 1000.0);
-  constexpr double kMax = std::numeric_limits<std::uint32_t>::max();
-  return static_cast<std::uint32_t>(std::clamp(ms, 0.0, kMax));
+  const std::int64_t counts = clock_.PerformanceCounter() - start_;
+  if (counts <= 0) return 0;
+  // In whole numbers, seconds and the rest apart: no product overflows, and no rounding of a
+  // quotient moves a millisecond's boundary (as x87's extended precision did on 32-bit Windows).
+  const std::int64_t frequency = calibration_.TimerFrequency;
+  constexpr std::int64_t kMsPerSecond = 1000;
+  const std::int64_t ms =
+      counts / frequency * kMsPerSecond + counts % frequency * kMsPerSecond / frequency;
+  constexpr std::int64_t kMax = std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(std::min(ms, kMax));
 }
 
 }  // namespace quillmere

@@ -2,6 +2,7 @@
 #include "output/TextOutput.h"
 
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "platform/SystemError.h"
 
 namespace quillmere {
@@ -26,7 +27,7 @@ bool AppendLine(platform::FileHandle file, std::u16string_view text) {
 }
 
 std::u16string LogFilePath(const std::u16string& programFolder) {
-  return programFolder + platform::kPathSeparator + kLogFileName;
+  return platform::LogFolder(programFolder) + platform::kPathSeparator + kLogFileName;
 }
 
 platform::OwnedFile OpenLog(const std::u16string& programFolder, RunView& view) {

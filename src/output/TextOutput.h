@@ -23,12 +23,13 @@ void AppendLineBytes(std::u16string_view text, std::vector<unsigned char>& bytes
 // kNoFile writes nothing and answers false.
 bool AppendLine(platform::FileHandle file, std::u16string_view text);
 
-// The log's path: programFolder, the separator, "QuillmereLog.txt".
+// The log's path for a program in programFolder: its log folder (platform::LogFolder), the
+// separator, "QuillmereLog.txt".
 std::u16string LogFilePath(const std::u16string& programFolder);
 
-// Opens (or creates) the log in programFolder for appending, shared with every other run that
-// logs there; an empty log gets its byte-order mark. On failure the user is told which file
-// could not be created, and no file comes back.
+// Opens (or creates) the log of a program in programFolder for appending, shared with every other
+// run that logs there; an empty log gets its byte-order mark. On failure the user is told which
+// file could not be created, and no file comes back.
 platform::OwnedFile OpenLog(const std::u16string& programFolder, RunView& view);
 // The same for the log at path.
 platform::OwnedFile OpenLogAt(const std::u16string& path, RunView& view);

@@ -1,5 +1,5 @@
-// Facts about the running program: its folder, its arguments, whether the OS is one it
-// supports, and its standard output and error streams.
+// Facts about the running program: its folder, where its log is kept, its arguments, whether
+// the OS is one it supports, and its standard output and error streams.
 #pragma once
 
 #include <string>
@@ -10,6 +10,12 @@ namespace quillmere::platform {
 
 // The folder that holds the running executable, without a trailing separator.
 std::u16string ExecutableFolder();
+
+// The folder of the log of a program in programFolder. On Linux an installed program, one in
+// the bin folder of the prefix it was built for, keeps it in $XDG_STATE_HOME/quillmere
+// (~/.local/state/quillmere by default), made when missing, as the folders it is installed in
+// are not its users' to write; any other program keeps it beside itself, as on Windows.
+std::u16string LogFolder(const std::u16string& programFolder);
 
 // The command-line arguments after the program name.
 std::vector<std::u16string> CommandLineArguments(int argc, char** argv);

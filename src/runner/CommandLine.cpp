@@ -188,8 +188,10 @@ std::vector<std::u16string> HelpLines() {
       UsageLine(),
       u"Compares the files of folder FIRST, as drive A, with those of folder SECOND, as drive B:",
       u"writes the report Attributes-A-B.txt in the current folder, adds to the log",
-      u"QuillmereLog.txt beside the program, and prints each status line as it happens. Two",
-      u"files are identical when their size, creation and last-write times agree to the second.",
+      u"QuillmereLog.txt, and prints each status line as it happens. The log is beside the",
+      u"program; for a program installed on Linux it is in $XDG_STATE_HOME/quillmere",
+      u"(by default ~/.local/state/quillmere). Two files are identical when their size,",
+      u"creation and last-write times agree to the second.",
       u"",
   };
   for (const HelpEntry& entry : kHelpEntries) {

@@ -1,6 +1,6 @@
 // quillmere-compare: comparing two folders as drives A and B, the way the window compares
-// one pair: the report "Attributes-A-B.txt" in the current directory, the log beside the
-// executable, the status lines on standard output.
+// one pair: the report "Attributes-A-B.txt" in the current directory, the log in its folder
+// (platform::LogFolder), the status lines on standard output.
 #pragma once
 
 #include <string>

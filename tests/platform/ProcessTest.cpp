@@ -1,4 +1,5 @@
-// Facts about the running test program: its folder, the start-up version check, its output.
+// Facts about the running test program: its folder and its log's, the start-up version check,
+// its output.
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ TEST(ProcessTest, ExecutableFolderHoldsThisTestProgram) {
               fs::exists(folder / "platform_text_tests.exe"))
       << folder;
   EXPECT_NE(folder.u16string().back(), fs::path::preferred_separator);
+}
+
+TEST(ProcessTest, ProgramRunFromItsBuildKeepsItsLogBesideItself) {
+  EXPECT_EQ(LogFolder(ExecutableFolder()), ExecutableFolder());
 }
 
 TEST(ProcessTest, OperatingSystemIsSupported) {

@@ -29,8 +29,10 @@ inline std::string ReasonName(platform::UnloadReason reason) {
   return "?";
 }
 
+// Appended rather than added: GCC 12 at -O3 for 32-bit Windows takes "literal" + string for an
+// overlapping copy (-Wrestrict).
 inline std::string QueryUnloadEvent(platform::UnloadReason reason) {
-  return "QueryUnload(" + ReasonName(reason) + ")";
+  return std::string("QueryUnload(").append(ReasonName(reason)).append(")");
 }
 
 class RecordingForm : public platform::FormEvents {

@@ -208,26 +208,28 @@ TEST_F(ControlsTest, DisablingTheFocusedControlPassesTheFocusOn) {
   EXPECT_TRUE(::IsWindowEnabled(focus));
 }
 
+struct ToolTipSearch {
+  HWND owner;
+  HWND found;
+};
+
+// For EnumThreadWindows: the search's found, and the end, at a tooltip window of its owner. A
+// function of its own, as a lambda has no stdcall form for 32-bit Windows.
+BOOL CALLBACK FindToolTip(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<ToolTipSearch*>(data);
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  if (std::wstring(name) != TOOLTIPS_CLASSW || ::GetWindow(window, GW_OWNER) != search.owner) {
+    return TRUE;
+  }
+  search.found = window;
+  return FALSE;
+}
+
 // The tooltip window the text box made, found among the windows this thread owns.
 HWND ToolTipOf(HWND owner) {
-  struct Search {
-    HWND owner;
-    HWND found;
-  } search{owner, nullptr};
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        ::GetClassNameW(window, name, 64);
-        if (std::wstring(name) != TOOLTIPS_CLASSW ||
-            ::GetWindow(window, GW_OWNER) != search.owner) {
-          return TRUE;
-        }
-        search.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ToolTipSearch search{owner, nullptr};
+  ::EnumThreadWindows(::GetCurrentThreadId(), FindToolTip, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -10,19 +10,20 @@ constexpr int kPromptId = 0xFFFF;  // the static control that holds a message bo
 constexpr int kPromptSize = 512;
 constexpr int kAttempts = 1000;  // of 10 ms each, for the box to appear
 
+// For EnumChildWindows: sets the bool at found, and stops, at a visible icon control showing
+// an icon. A function of its own, as a lambda has no stdcall form for 32-bit Windows.
+BOOL CALLBACK FindShownIcon(HWND child, LPARAM found) {
+  const bool icon = (::GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+                    ::IsWindowVisible(child) && ::SendMessageW(child, STM_GETICON, 0, 0);
+  if (icon) *reinterpret_cast<bool*>(found) = true;
+  return !icon;
+}
+
 // Whether a visible icon control of the box shows an icon. Its identifier differs between
 // Windows and Wine, so it is found by its style.
 bool ShowsIcon(HWND box) {
   bool shows = false;
-  ::EnumChildWindows(
-      box,
-      [](HWND child, LPARAM found) -> BOOL {
-        const bool icon = (::GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
-                          ::IsWindowVisible(child) && ::SendMessageW(child, STM_GETICON, 0, 0);
-        if (icon) *reinterpret_cast<bool*>(found) = true;
-        return !icon;
-      },
-      reinterpret_cast<LPARAM>(&shows));
+  ::EnumChildWindows(box, FindShownIcon, reinterpret_cast<LPARAM>(&shows));
   return shows;
 }
 

@@ -1,12 +1,15 @@
-// The running program on Linux: its folder from /proc/self/exe, its arguments from argv,
-// and its standard streams.
+// The running program on Linux: its folder from /proc/self/exe, its log's folder, its
+// arguments from argv, and its standard streams.
 #include "platform/Process.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "common/StandardStream.h"
 #include "platform/SystemError.h"
@@ -34,6 +37,31 @@ std::string ExecutablePath() {
       return path;
     }
     path.resize(path.size() * 2);
+  }
+}
+
+// The user's home folder: $HOME, or the user database's when it is not set.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return home;
+  const passwd* user = ::getpwuid(::getuid());
+  return user != nullptr ? user->pw_dir : "";
+}
+
+// Where the user's programs keep their state: $XDG_STATE_HOME, unless it is unset or relative
+// (which the XDG base directories say to ignore), else ~/.local/state.
+std::string StateHome() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return state;
+  return HomeFolder() + "/.local/state";
+}
+
+// Makes each missing folder of the absolute path, for the user alone as the XDG base
+// directories ask. One that cannot be made is left to the opening of the log to report.
+void MakeFolders(const std::string& path) {
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    ::mkdir(path.substr(0, end).c_str(), S_IRWXU);
+    if (end == std::string::npos) return;
   }
 }
 
@@ -81,6 +109,13 @@ bool StandardErrorIsTerminal() {
 std::u16string ExecutableFolder() {
   const std::string path = ExecutablePath();
   return FromUtf8(path.substr(0, path.rfind('/')));
+}
+
+std::u16string LogFolder(const std::u16string& programFolder) {
+  if (programFolder != FromUtf8(QUILLMERE_INSTALL_BINDIR)) return programFolder;
+  const std::string folder = StateHome() + "/quillmere";
+  MakeFolders(folder);
+  return FromUtf8(folder);
 }
 
 std::vector<std::u16string> CommandLineArguments(int argc, char** argv) {

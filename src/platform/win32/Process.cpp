@@ -52,6 +52,10 @@ std::u16string ExecutableFolder() {
   return FromWide(std::wstring_view(path).substr(0, path.rfind(L'\\')));
 }
 
+std::u16string LogFolder(const std::u16string& programFolder) {
+  return programFolder;
+}
+
 std::vector<std::u16string> CommandLineArguments(int, char**) {
   // The wide command line, not argv: argv holds the ANSI code page's lossy copy.
   int count = 0;

@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, two drives and a quill, and writes it as quillmere.ico (16 and 32
-pixels, 32-bit colour with alpha and a mask for systems that ignore alpha). Run it again after
-changing the drawing; the .ico it writes is the one the resource script uses."""
+"""Draws the program's icon, two drives and a quill, and writes it as an .ico file at the sizes
+Explorer asks for (32-bit colour with alpha and a mask for systems that ignore alpha). The build
+runs it: the Windows programs' resources hold the .ico, and the Linux icons are its images.
+
+Usage: make-icon.py FILE.ico SIZE..."""
 import math
 import struct
 import sys
 
-SAMPLES = 4  # per pixel and axis, for smooth edges
+SMALL_SIZE = 48  # and below: more samples, as each pixel's edge shows
+
+
+def samples(size):
+    """Per pixel and axis, for smooth edges."""
+    return 4 if size <= SMALL_SIZE else 2
 
 
 def rounded_box(left, top, right, bottom, radius):
@@ -57,10 +64,11 @@ LAYERS = [
 def pixel(px, py, size):
     """Averages the layers over the pixel's samples; colour premultiplied while summing."""
     total = [0.0, 0.0, 0.0, 0.0]
-    for sy in range(SAMPLES):
-        for sx in range(SAMPLES):
-            x = (px + (sx + 0.5) / SAMPLES) / size
-            y = (py + (sy + 0.5) / SAMPLES) / size
+    count = samples(size)
+    for sy in range(count):
+        for sx in range(count):
+            x = (px + (sx + 0.5) / count) / size
+            y = (py + (sy + 0.5) / count) / size
             r = g = b = a = 0.0
             for inside, lr, lg, lb, la in LAYERS:
                 if inside(x, y):
@@ -68,7 +76,7 @@ def pixel(px, py, size):
                     r, g, b = lr * alpha + r * (1 - alpha), lg * alpha + g * (1 - alpha), lb * alpha + b * (1 - alpha)
                     a = alpha + a * (1 - alpha)
             total = [total[0] + r, total[1] + g, total[2] + b, total[3] + a]
-    n = SAMPLES * SAMPLES
+    n = count * count
     alpha = total[3] / n
     if alpha == 0:
         return 0, 0, 0, 0
@@ -91,17 +99,19 @@ def image(size):
     return header + colour + mask
 
 
-def main(path):
-    images = [image(size) for size in (16, 32)]
+def main(path, sizes):
+    images = [image(size) for size in sizes]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     entries = b""
-    for size, data in zip((16, 32), images):
-        entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
+    for size, data in zip(sizes, images):
+        # A width and height of 0 stand for 256.
+        edge = size % 256
+        entries += struct.pack("<BBBBHHII", edge, edge, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     with open(path, "wb") as out:
         out.write(directory + entries + b"".join(images))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "quillmere.ico")
+    main(sys.argv[1], [int(size) for size in sys.argv[2:]])
