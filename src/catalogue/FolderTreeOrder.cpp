@@ -130,7 +130,7 @@ class EntryOrder {
     for (std::int32_t i = begin; i < end; ++i) {
       const Entry entry = entries_[static_cast<std::size_t>(i)];
       const std::size_t start = simpleWeights_.size();
-      if (names_.AppendSimpleWeights(NameOf(entry), simpleWeights_)) {
+      if (AppendWeights(entry)) {
         weighed_.push_back({entry, start, simpleWeights_.size() - start});
         continue;
       }
@@ -181,6 +181,15 @@ class EntryOrder {
   }
 
   bool Alike(Entry x, Entry y) const { return names_.ComparePrimary(NameOf(x), NameOf(y)) == 0; }
+
+  // Appends the simple weights of entry's name, plain ones straight from the weights.
+  bool AppendWeights(Entry entry) {
+    const NameOrder::Name name = NameOf(entry);
+    if (!IsPlain(entry)) return names_.AppendSimpleWeights(name, simpleWeights_);
+    for (const char16_t unit : name.text) simpleWeights_.push_back(weights_[unit]);
+    if (name.folder) simpleWeights_.push_back(weights_[kPathSeparator]);
+    return true;
+  }
 
   bool IsPlain(Entry entry) const {
     return IsFile(entry) ? plainFiles_[static_cast<std::size_t>(entry)] : nodes_[~entry].plain;

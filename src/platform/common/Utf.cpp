@@ -94,6 +94,13 @@ void FromUtf8(std::string_view bytes, std::u16string& out) {
   out.clear();
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
+    // Most names are mostly ASCII, which stands for itself.
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      out.push_back(byte);
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     const std::size_t length = DecodeOne(bytes, i, cp);
     if (length == 0) {
