@@ -1,4 +1,4 @@
-// Linux, in the locale LC_ALL names (CTest runs this in several): a catalogue is ordered
+// In the user's locale (on Linux, CTest runs this under several): a catalogue is ordered
 // exactly as QuickSortIndex orders it by whole paths, for trees whose names the folder tree
 // must order rightly or leave to whole paths: case twins among files and folders, a file and
 // a folder of one name, names alike but for accents, contractions, names that begin others,
@@ -12,6 +12,7 @@
 #include "catalogue/DriveCatalogue.h"
 #include "catalogue/SortCatalogue.h"
 #include "platform/Locale.h"
+#include "platform/Path.h"
 #include "sort/SortStringPtr.h"
 
 namespace quillmere {
@@ -40,14 +41,14 @@ class RandomTree {
   void AddFolder(DriveCatalogue& catalogue, const std::u16string& folder, int depth) {
     std::vector<std::u16string> names;
     for (int files = Pick(12); files > 0; --files) names.push_back(Name(names));
-    for (const auto& name : names) catalogue.AddFile(AttributeKey{}, folder + u"/", name);
+    for (const auto& name : names) catalogue.AddFile(AttributeKey{}, folder + platform::kPathSeparator, name);
     if (depth == 0) return;
     std::vector<std::u16string> folders;
     for (int subfolders = Pick(4); subfolders > 0; --subfolders) {
       // Now and then a subfolder named as a file beside it.
       folders.push_back(!names.empty() && Pick(4) == 0 ? names.front() : Name(folders));
     }
-    for (const auto& name : folders) AddFolder(catalogue, folder + u"/" + name, depth - 1);
+    for (const auto& name : folders) AddFolder(catalogue, folder + platform::kPathSeparator + name, depth - 1);
   }
 
  private:

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <iterator>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "support/LookAlikeNames.h"
@@ -170,6 +172,60 @@ TEST(TextCompareTest, IsATotalOrder) {
     ASSERT_NE(locale, nullptr);
     ExpectTotalOrder(*locale);
   }
+}
+
+// Texts where a quick answer is easy to get wrong: letter case, hyphens and apostrophes (which
+// weigh only in the last section of Windows' keys), letters that contract or expand in some
+// locales, separators of both systems, accents, other scripts and controls.
+constexpr std::u16string_view kQuickPieces[] = {
+    u"a",  u"A",  u"b",  u"c",      u"C",      u"h",      u"s",      u"z",      u"d",
+    u"-",  u"'",  u".",  u" ",      u"_",      u"\\",     u"/",      u"0",      u"9",
+    u"ae", u"cs", u"ll", u"\u00E6", u"\u00E9", u"\u00DF", u"\u03C3", u"\u5199", u"\t"};
+
+std::vector<std::u16string> QuickTexts(int count) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kQuickPieces) - 1);
+  std::uniform_int_distribution<int> length(0, 5);
+  std::vector<std::u16string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::u16string text;
+    for (int n = length(random); n > 0; --n) text += kQuickPieces[piece(random)];
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// The quick comparison, where it answers, answers as the sort keys do.
+TEST(TextCompareTest, QuickAnswersAreTheKeysAnswers) {
+  const std::vector<std::u16string> texts = QuickTexts(250);
+  for (const char* name : {"en-US", "hu-HU", "es-ES", "da-DK", "cs-CZ"}) {
+    SCOPED_TRACE(name);
+    const auto locale = NamedLocale(name);
+    ASSERT_NE(locale, nullptr);
+    std::vector<std::string> keys(texts.size());
+    std::u16string folded;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      MakeSortKey(*locale, texts[i], keys[i], folded);
+    }
+    int failures = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (std::size_t j = 0; j < texts.size(); ++j) {
+        const int quick = locale->QuickCompare(texts[i], texts[j]);
+        if (quick == kUndecided || quick == Sign(keys[i].compare(keys[j]))) continue;
+        if (++failures <= 5) {
+          ADD_FAILURE() << testing::PrintToString(texts[i]) << " and "
+                        << testing::PrintToString(texts[j]);
+        }
+      }
+    }
+  }
+}
+
+// Where the order of whole paths can be read off their folder tree, as in English.
+TEST(TextCompareTest, EnglishPathsOrderByTheirFolderTree) {
+  const auto locale = NamedLocale("en-US");
+  ASSERT_NE(locale, nullptr);
+  EXPECT_NE(locale->TreeOrder(), nullptr);
 }
 
 // Keys longer than most, of paths deep in a tree: what decides lies at their far end.

@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "platform/Locale.h"
+#include "win32/LcidNameOrder.h"
 
 namespace quillmere::platform {
 
@@ -15,11 +18,19 @@ class LcidLocale final : public Locale {
   std::u16string TimeSeparator() const override;
   DigitGrouping Grouping() const override;
   void AppendSortKey(std::u16string_view folded, std::string& key) const override;
+  const NameOrder* TreeOrder() const override;
+  int QuickCompare(std::u16string_view x, std::u16string_view y) const override;
+  int QuickCompare(const PathPieces& x, const PathPieces& y) const override;
 
  private:
   std::u16string Info(LCTYPE type) const;
 
   LCID lcid_;
+  const LcidNameOrder* Names() const;
+
+  // Read the first time a catalogue is ordered or two texts compared.
+  mutable std::unique_ptr<LcidNameOrder> names_;
+  mutable bool namesRead_ = false;
 };
 
 }  // namespace quillmere::platform

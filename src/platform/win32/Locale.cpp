@@ -70,6 +70,26 @@ void LcidLocale::AppendSortKey(std::u16string_view folded, std::string& key) con
   key.resize(start + static_cast<std::size_t>(bytes > 0 ? bytes : 0));
 }
 
+const LcidNameOrder* LcidLocale::Names() const {
+  if (!namesRead_) {
+    names_ = LcidNameOrder::For(lcid_);
+    namesRead_ = true;
+  }
+  return names_.get();
+}
+
+const NameOrder* LcidLocale::TreeOrder() const {
+  return Names();
+}
+
+int LcidLocale::QuickCompare(std::u16string_view x, std::u16string_view y) const {
+  return Names() != nullptr ? Names()->QuickCompare(x, y) : kUndecided;
+}
+
+int LcidLocale::QuickCompare(const PathPieces& x, const PathPieces& y) const {
+  return Names() != nullptr ? Names()->QuickCompare(x, y) : kUndecided;
+}
+
 const Locale& UserLocale() {
   static const LcidLocale locale(LOCALE_USER_DEFAULT);
   return locale;

@@ -1,0 +1,190 @@
+// The checks that let LCMapStringW's keys order whole paths by their folder tree, and the first
+// sections of names' keys.
+#include "win32/LcidNameOrder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/CaseFolding.h"
+#include "platform/Locale.h"
+#include "platform/Path.h"
+#include "win32/WideText.h"
+
+namespace quillmere::platform {
+
+namespace {
+
+// Accents, letter case, width and kana kind left out: the key's sections after the first are
+// then empty but for hyphens and apostrophes, which weigh only in the last.
+constexpr DWORD kFirstSectionFlags =
+    LCMAP_SORTKEY | NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNOREWIDTH | NORM_IGNOREKANATYPE;
+constexpr char kSectionEnd = 0x01;
+constexpr std::ptrdiff_t kSectionEnds = 4;
+constexpr int kKeyGuess = 256;
+
+// text's key under kFirstSectionFlags into key; empty for an empty text, which the call
+// refuses.
+void KeyOf(LCID lcid, std::u16string_view text, std::string& key) {
+  key.clear();
+  if (text.empty()) return;
+  const int length = static_cast<int>(text.size());
+  const auto map = [&](int room) {
+    key.resize(static_cast<std::size_t>(room));
+    return ::LCMapStringW(lcid, kFirstSectionFlags, WideOf(text), length,
+                          reinterpret_cast<LPWSTR>(key.data()), room);
+  };
+  int bytes = map(kKeyGuess);
+  if (bytes == 0 && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    const int needed = ::LCMapStringW(lcid, kFirstSectionFlags, WideOf(text), length, nullptr, 0);
+    bytes = needed > 0 ? map(needed) : 0;
+  }
+  key.resize(static_cast<std::size_t>(std::max(bytes, 0)));
+}
+
+void AppendWeight(char16_t weight, std::string& key) {
+  key.push_back(static_cast<char>(weight >> 8));
+  key.push_back(static_cast<char>(weight & 0xFF));
+}
+
+}  // namespace
+
+std::unique_ptr<LcidNameOrder> LcidNameOrder::For(LCID lcid) {
+  std::unique_ptr<LcidNameOrder> order(new LcidNameOrder(lcid));
+  order->ReadPlainWeights();
+  if (order->plainWeights_[kPathSeparator] == 0) return nullptr;
+  order->ReadJoinedPairs();
+  return order;
+}
+
+// A printable ASCII character is plain where its key is one weight of two bytes above the
+// sections' end, and nothing in the other sections; one that weighs as the separator is not.
+void LcidNameOrder::ReadPlainWeights() {
+  std::string key;
+  for (char16_t unit = 0x20; unit < 0x7F; ++unit) {
+    const char16_t lower = Lower(unit);
+    KeyOf(lcid_, std::u16string_view(&lower, 1), key);
+    const bool simple = key.size() == 2 + kSectionEnds + 1 && key[0] > kSectionEnd &&
+                        key[1] > kSectionEnd &&
+                        std::count(key.begin() + 2, key.end() - 1, kSectionEnd) == kSectionEnds;
+    if (!simple) continue;
+    plainWeights_[unit] = static_cast<char16_t>(static_cast<unsigned char>(key[0]) << 8 |
+                                                static_cast<unsigned char>(key[1]));
+  }
+  for (char16_t unit = 0x20; unit < 0x7F; ++unit) {
+    if (unit != kPathSeparator && plainWeights_[unit] == plainWeights_[kPathSeparator]) {
+      plainWeights_[unit] = 0;
+    }
+  }
+}
+
+// Two printable ASCII characters side by side must weigh in the first section as they do apart.
+void LcidNameOrder::ReadJoinedPairs() {
+  std::array<std::string, kPrintable> alone;
+  for (char16_t unit = 0x20; unit < 0x7F; ++unit) {
+    const char16_t lower = Lower(unit);
+    if (!FirstSection(std::u16string_view(&lower, 1), alone[unit - 0x20])) {
+      alone[unit - 0x20] = "unknown";
+    }
+  }
+  std::string key;
+  for (char16_t first = 0x20; first < 0x7F; ++first) {
+    for (char16_t second = 0x20; second < 0x7F; ++second) {
+      const char16_t pair[] = {Lower(first), Lower(second)};
+      const bool known = FirstSection(std::u16string_view(pair, 2), key);
+      if (!known || key != alone[first - 0x20] + alone[second - 0x20]) {
+        joinedPairs_.set(PairIndex(first, second));
+      }
+    }
+  }
+}
+
+bool LcidNameOrder::FirstSection(std::u16string_view text, std::string& section) const {
+  KeyOf(lcid_, text, section);
+  if (text.empty()) return true;
+  // A weight of 1 in the first section, or a section more than usual, and where that section
+  // ends is not known for sure.
+  if (std::count(section.begin(), section.end(), kSectionEnd) != kSectionEnds) return false;
+  section.resize(section.find(kSectionEnd));
+  if (section.size() % 2 != 0) return false;
+  std::string separator;
+  AppendWeight(plainWeights_[kPathSeparator], separator);
+  for (std::size_t i = 0; i < section.size(); i += 2) {
+    if (section.compare(i, 2, separator) == 0) return false;
+  }
+  return true;
+}
+
+bool LcidNameOrder::IsPlain(std::u16string_view name) const {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] >= 0x80 || plainWeights_[name[i]] == 0) return false;
+    if (i > 0 && Joined(name[i - 1], name[i])) return false;
+  }
+  return true;
+}
+
+NameOrder::Standing LcidNameOrder::StandingOf(std::u16string_view name) const {
+  if (IsPlain(name)) return Standing::Plain;
+  FoldCase(name, folded_);
+  return FirstSection(folded_, xKey_) ? Standing::Other : Standing::Out;
+}
+
+void LcidNameOrder::PrimaryKey(Name name, std::string& key) const {
+  key.clear();
+  if (IsPlain(name.text)) {
+    for (const char16_t unit : name.text) AppendWeight(plainWeights_[unit], key);
+  } else {
+    FoldCase(name.text, folded_);
+    FirstSection(folded_, key);
+  }
+  if (name.folder) AppendWeight(plainWeights_[kPathSeparator], key);
+}
+
+template <class Text>
+bool LcidNameOrder::JoinsBefore(const Text& text, std::size_t i) const {
+  if (i == 0) return false;
+  return text[i - 1] < 0x20 || text[i - 1] >= 0x7F || Joined(text[i - 1], text[i]);
+}
+
+template <class Text>
+bool LcidNameOrder::JoinsAfter(const Text& text, std::size_t i) const {
+  if (i + 1 >= text.size()) return false;
+  return text[i + 1] < 0x20 || text[i + 1] >= 0x7F || Joined(text[i], text[i + 1]);
+}
+
+template <class Text>
+int LcidNameOrder::QuickCompare(const Text& x, const Text& y) const {
+  const std::size_t common = std::min(x.size(), y.size());
+  std::size_t i = 0;
+  while (i < common && x[i] == y[i]) ++i;
+  // What both share weighs alike, hyphens and accents in the same places included, unless its
+  // last unit joins what follows it.
+  for (; i < common; ++i) {
+    const char16_t xWeight = x[i] < 0x80 ? plainWeights_[x[i]] : u'\0';
+    const char16_t yWeight = y[i] < 0x80 ? plainWeights_[y[i]] : u'\0';
+    if (xWeight == 0 || yWeight == 0 || JoinsBefore(x, i) || JoinsBefore(y, i)) return kUndecided;
+    if (xWeight == yWeight) continue;
+    if (JoinsAfter(x, i) || JoinsAfter(y, i)) return kUndecided;
+    return xWeight < yWeight ? -1 : 1;
+  }
+  // Alike so far: a rest of plain units weighs more.
+  const Text& longer = x.size() > common ? x : y;
+  for (std::size_t j = common; j < longer.size(); ++j) {
+    const bool plain = longer[j] < 0x80 && plainWeights_[longer[j]] != 0;
+    if (!plain || JoinsBefore(longer, j)) return kUndecided;
+  }
+  if (x.size() == y.size()) return 0;
+  return x.size() < y.size() ? -1 : 1;
+}
+
+template int LcidNameOrder::QuickCompare(const std::u16string_view&,
+                                         const std::u16string_view&) const;
+template int LcidNameOrder::QuickCompare(const PathPieces&, const PathPieces&) const;
+
+int LcidNameOrder::ComparePrimary(Name x, Name y) const {
+  PrimaryKey(x, xKey_);
+  PrimaryKey(y, yKey_);
+  const int order = xKey_.compare(yKey_);
+  return (order > 0) - (order < 0);
+}
+
+}  // namespace quillmere::platform

@@ -1,0 +1,74 @@
+// Names of one folder compared at the level of LCMapStringW's first section of weights (that
+// of letters and other characters, before the accents, letter case and width), for the folder
+// tree's order of whole paths on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/NameOrder.h"
+#include "platform/PathPieces.h"
+
+namespace quillmere::platform {
+
+class LcidNameOrder final : public NameOrder {
+ public:
+  // The order for lcid, or null where the separator has no weight of its own there.
+  static std::unique_ptr<LcidNameOrder> For(LCID lcid);
+
+  Standing StandingOf(std::u16string_view name) const override;
+  const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }
+  // Only plain names have simple weights here.
+  bool AppendSimpleWeights(Name, std::u16string&) const override { return false; }
+  void PrimaryKey(Name name, std::string& key) const override;
+  int ComparePrimary(Name x, Name y) const override;
+
+  // -1, 0 or 1 as the keys of two texts compare, where the units around their first difference
+  // in weight are plain and nothing joins them; kUndecided otherwise. Text is a view or
+  // PathPieces.
+  template <class Text>
+  int QuickCompare(const Text& x, const Text& y) const;
+
+ private:
+  static constexpr std::size_t kPrintable = 0x7F - 0x20;
+
+  explicit LcidNameOrder(LCID lcid) : lcid_(lcid) {}
+  void ReadPlainWeights();
+  void ReadJoinedPairs();
+  static constexpr char16_t Lower(char16_t unit) {
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+  }
+  static std::size_t PairIndex(char16_t first, char16_t second) {
+    return static_cast<std::size_t>(Lower(first) - 0x20) * kPrintable + (Lower(second) - 0x20);
+  }
+  // The first section of text's sort key into section, where the key has the form that this
+  // order reads (every weight of that section above 1, the other sections separated as usual,
+  // the separator's weight in none of text's characters); false otherwise.
+  bool FirstSection(std::u16string_view text, std::string& section) const;
+  bool IsPlain(std::u16string_view name) const;
+  // Whether text[i] may weigh otherwise for the unit before it, or the unit after it for it:
+  // always where the neighbour is not printable ASCII.
+  template <class Text>
+  bool JoinsBefore(const Text& text, std::size_t i) const;
+  template <class Text>
+  bool JoinsAfter(const Text& text, std::size_t i) const;
+  bool Joined(char16_t first, char16_t second) const {
+    return joinedPairs_.test(PairIndex(first, second));
+  }
+
+  LCID lcid_;
+  std::array<char16_t, 0x80> plainWeights_{};
+  // Two printable ASCII characters, the first before the second, that weigh otherwise side by
+  // side than apart in the first section (a compression of the locale, Hungarian "cs").
+  std::bitset<kPrintable * kPrintable> joinedPairs_;
+  mutable std::u16string folded_;
+  mutable std::string xKey_;
+  mutable std::string yKey_;
+};
+
+}  // namespace quillmere::platform
