@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/posix/Collation.h"
+#include "support/RandomTexts.h"
 
 namespace quillmere::platform {
 namespace {
@@ -37,16 +38,7 @@ constexpr std::u16string_view kTrickyTexts[] = {
 using Pieces = std::vector<std::u16string_view>;
 
 std::vector<std::u16string> RandomTexts(const Pieces& pieces, int count) {
-  std::mt19937 random(20240607);
-  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 6);
-  std::vector<std::u16string> texts;
-  for (int i = 0; i < count; ++i) {
-    std::u16string text;
-    for (int n = length(random); n > 0; --n) text += pieces[piece(random)];
-    texts.push_back(text);
-  }
-  return texts;
+  return test::RandomTexts(pieces, count, 6, 20240607);
 }
 
 std::string Escaped(std::u16string_view text) {

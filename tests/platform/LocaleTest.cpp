@@ -6,11 +6,11 @@
 
 #include <array>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/LookAlikeNames.h"
+#include "support/RandomTexts.h"
 
 namespace quillmere::platform {
 namespace {
@@ -182,22 +182,9 @@ constexpr std::u16string_view kQuickPieces[] = {
     u"-",  u"'",  u".",  u" ",      u"_",      u"\\",     u"/",      u"0",      u"9",
     u"ae", u"cs", u"ll", u"\u00E6", u"\u00E9", u"\u00DF", u"\u03C3", u"\u5199", u"\t"};
 
-std::vector<std::u16string> QuickTexts(int count) {
-  std::mt19937 random(20261222);
-  std::uniform_int_distribution<std::size_t> piece(0, std::size(kQuickPieces) - 1);
-  std::uniform_int_distribution<int> length(0, 5);
-  std::vector<std::u16string> texts;
-  for (int i = 0; i < count; ++i) {
-    std::u16string text;
-    for (int n = length(random); n > 0; --n) text += kQuickPieces[piece(random)];
-    texts.push_back(text);
-  }
-  return texts;
-}
-
 // The quick comparison, where it answers, answers as the sort keys do.
 TEST(TextCompareTest, QuickAnswersAreTheKeysAnswers) {
-  const std::vector<std::u16string> texts = QuickTexts(250);
+  const std::vector<std::u16string> texts = test::RandomTexts(kQuickPieces, 250, 5, 20261222);
   for (const char* name : {"en-US", "hu-HU", "es-ES", "da-DK", "cs-CZ"}) {
     SCOPED_TRACE(name);
     const auto locale = NamedLocale(name);

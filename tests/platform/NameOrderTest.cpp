@@ -3,11 +3,11 @@
 // that has a tree order; and the locales that should have one do.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/posix/Collation.h"
+#include "support/RandomTexts.h"
 
 namespace quillmere::platform {
 namespace {
@@ -23,25 +23,12 @@ constexpr std::u16string_view kPieces[] = {
 constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES",
                                     "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR", "th_TH"};
 
-std::vector<std::u16string> RandomNames(int count) {
-  std::mt19937 random(20261222);
-  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
-  std::uniform_int_distribution<int> length(0, 4);
-  std::vector<std::u16string> names;
-  for (int i = 0; i < count; ++i) {
-    std::u16string name;
-    for (int n = length(random); n > 0; --n) name += kPieces[piece(random)];
-    names.push_back(name);
-  }
-  return names;
-}
-
 int Sign(int value) {
   return (value > 0) - (value < 0);
 }
 
 TEST(NameOrderTest, WeightsAndKeysCompareAsTheCollatorDoes) {
-  const std::vector<std::u16string> names = RandomNames(150);
+  const std::vector<std::u16string> names = test::RandomTexts(kPieces, 150, 4, 20261222);
   for (const char* id : kLocales) {
     SCOPED_TRACE(id);
     const Collation collation{icu::Locale(id)};
