@@ -41,14 +41,16 @@ class RandomTree {
   void AddFolder(DriveCatalogue& catalogue, const std::u16string& folder, int depth) {
     std::vector<std::u16string> names;
     for (int files = Pick(12); files > 0; --files) names.push_back(Name(names));
-    for (const auto& name : names) catalogue.AddFile(AttributeKey{}, folder + platform::kPathSeparator, name);
+    for (const auto& name : names)
+      catalogue.AddFile(AttributeKey{}, folder + platform::kPathSeparator, name);
     if (depth == 0) return;
     std::vector<std::u16string> folders;
     for (int subfolders = Pick(4); subfolders > 0; --subfolders) {
       // Now and then a subfolder named as a file beside it.
       folders.push_back(!names.empty() && Pick(4) == 0 ? names.front() : Name(folders));
     }
-    for (const auto& name : folders) AddFolder(catalogue, folder + platform::kPathSeparator + name, depth - 1);
+    for (const auto& name : folders)
+      AddFolder(catalogue, folder + platform::kPathSeparator + name, depth - 1);
   }
 
  private:
