@@ -40,7 +40,6 @@ class DriveCatalogue {
   std::u16string RelativePath(std::int32_t k) const { return Path(k).Text(); }
   // The folders files were added in, each once in a row (the same text may come again later):
   // their texts without the separator that ends them, and which one holds file k.
-  std::int32_t FolderCount() const { return folders_.Size(); }
   std::u16string_view Folder(std::int32_t f) const { return folders_[f]; }
   std::int32_t FolderOf(std::int32_t k) const { return fileFolders_[static_cast<std::size_t>(k)]; }
   const std::vector<AttributeKey>& Attributes() const { return attributes_; }
