@@ -32,7 +32,14 @@ TEST_F(CreationTimeTest, IgnoringCreationTimeMatchesSizeAndLastWriteAlone) {
   while (std::chrono::system_clock::now() < std::chrono::system_clock::from_time_t(born + 1)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  const fs::path b = second.Write("file", "same");
+  // File times come from a coarser clock than the program's, which may still be in the old
+  // second: the second file is made again until its birth time has moved on.
+  fs::path b = second.Write("file", "same");
+  for (int attempt = 0; attempt < 100 && BirthSecond(b) == born; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fs::remove(b);
+    b = second.Write("file", "same");
+  }
   fs::last_write_time(a, fs::last_write_time(b));
   ASSERT_NE(BirthSecond(b), born);
 
