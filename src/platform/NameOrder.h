@@ -19,10 +19,10 @@ class NameOrder {
     bool folder;
   };
 
-  // Where a name stands: out of the tree, unless each of its characters is a letter, a mark,
-  // a digit or other number, or printable ASCII that weighs otherwise than the separator; in
-  // it as plain where it is printable ASCII and no contraction joins two characters side by
-  // side, so that each unit weighs what PlainWeights gives it.
+  // Where a name stands: out of the tree where one of its characters might weigh as the
+  // separator does (on Linux, anything but letters, marks, numbers and printable ASCII that
+  // weighs otherwise); in it as plain where it is printable ASCII and no contraction joins two
+  // characters side by side, so that each unit weighs what PlainWeights gives it.
   enum class Standing { Out, Plain, Other };
 
   virtual ~NameOrder() = default;
