@@ -46,9 +46,7 @@ std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
 }
 
 IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii)
-    : primary_(std::move(primary)),
-      ascii_(ascii),
-      separatorWeight_(ascii.SimpleWeight(kPathSeparator)) {
+    : primary_(std::move(primary)), ascii_(ascii) {
   for (char16_t unit = AsciiCollation::kFirst; unit <= AsciiCollation::kLast; ++unit) {
     plainWeights_[unit] = ascii.SimpleWeight(unit);
   }
@@ -66,7 +64,7 @@ NameOrder::Standing IcuNameOrder::StandingOf(std::u16string_view name) const {
     U16_NEXT(name.data(), i, length, c);
     if (c < 0x80) {
       const char16_t weight = plainWeights_[static_cast<std::size_t>(c)];
-      if (weight == 0 || weight == separatorWeight_) return Standing::Out;
+      if (weight == 0 || weight == plainWeights_[kPathSeparator]) return Standing::Out;
     } else if ((U_GET_GC_MASK(c) & kTreeCategories) == 0) {
       return Standing::Out;
     } else {
@@ -84,7 +82,7 @@ bool IcuNameOrder::AppendSimpleWeights(Name name, std::u16string& weights) const
   if (!ascii_.AppendSimpleWeights(ascii ? name.text : std::u16string_view(x_), weights)) {
     return false;
   }
-  if (name.folder) weights.push_back(separatorWeight_);
+  if (name.folder) weights.push_back(plainWeights_[kPathSeparator]);
   return true;
 }
 

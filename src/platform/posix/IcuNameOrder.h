@@ -35,7 +35,6 @@ class IcuNameOrder final : public NameOrder {
 
   icu::LocalUCollatorPointer primary_;
   const AsciiCollation& ascii_;
-  char16_t separatorWeight_;
   std::array<char16_t, 0x80> plainWeights_{};
   mutable std::u16string x_;
   mutable std::u16string y_;

@@ -8,7 +8,7 @@
 #include "platform/CaseFolding.h"
 #include "platform/Locale.h"
 #include "platform/Path.h"
-#include "win32/WideText.h"
+#include "win32/SortKeys.h"
 
 namespace quillmere::platform {
 
@@ -20,25 +20,10 @@ constexpr DWORD kFirstSectionFlags =
     LCMAP_SORTKEY | NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNOREWIDTH | NORM_IGNOREKANATYPE;
 constexpr char kSectionEnd = 0x01;
 constexpr std::ptrdiff_t kSectionEnds = 4;
-constexpr int kKeyGuess = 256;
-
-// text's key under kFirstSectionFlags into key; empty for an empty text, which the call
-// refuses.
+// text's key under kFirstSectionFlags into key.
 void KeyOf(LCID lcid, std::u16string_view text, std::string& key) {
   key.clear();
-  if (text.empty()) return;
-  const int length = static_cast<int>(text.size());
-  const auto map = [&](int room) {
-    key.resize(static_cast<std::size_t>(room));
-    return ::LCMapStringW(lcid, kFirstSectionFlags, WideOf(text), length,
-                          reinterpret_cast<LPWSTR>(key.data()), room);
-  };
-  int bytes = map(kKeyGuess);
-  if (bytes == 0 && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-    const int needed = ::LCMapStringW(lcid, kFirstSectionFlags, WideOf(text), length, nullptr, 0);
-    bytes = needed > 0 ? map(needed) : 0;
-  }
-  key.resize(static_cast<std::size_t>(std::max(bytes, 0)));
+  AppendMappedKey(lcid, kFirstSectionFlags, text, key);
 }
 
 void AppendWeight(char16_t weight, std::string& key) {
@@ -61,7 +46,7 @@ std::unique_ptr<LcidNameOrder> LcidNameOrder::For(LCID lcid) {
 void LcidNameOrder::ReadPlainWeights() {
   std::string key;
   for (char16_t unit = 0x20; unit < 0x7F; ++unit) {
-    const char16_t lower = Lower(unit);
+    const char16_t lower = Folded(unit);
     KeyOf(lcid_, std::u16string_view(&lower, 1), key);
     const bool simple = key.size() == 2 + kSectionEnds + 1 && key[0] > kSectionEnd &&
                         key[1] > kSectionEnd &&
@@ -81,7 +66,7 @@ void LcidNameOrder::ReadPlainWeights() {
 void LcidNameOrder::ReadJoinedPairs() {
   std::array<std::string, kPrintable> alone;
   for (char16_t unit = 0x20; unit < 0x7F; ++unit) {
-    const char16_t lower = Lower(unit);
+    const char16_t lower = Folded(unit);
     if (!FirstSection(std::u16string_view(&lower, 1), alone[unit - 0x20])) {
       alone[unit - 0x20] = "unknown";
     }
@@ -89,7 +74,7 @@ void LcidNameOrder::ReadJoinedPairs() {
   std::string key;
   for (char16_t first = 0x20; first < 0x7F; ++first) {
     for (char16_t second = 0x20; second < 0x7F; ++second) {
-      const char16_t pair[] = {Lower(first), Lower(second)};
+      const char16_t pair[] = {Folded(first), Folded(second)};
       const bool known = FirstSection(std::u16string_view(pair, 2), key);
       if (!known || key != alone[first - 0x20] + alone[second - 0x20]) {
         joinedPairs_.set(PairIndex(first, second));
@@ -106,10 +91,11 @@ bool LcidNameOrder::FirstSection(std::u16string_view text, std::string& section)
   if (std::count(section.begin(), section.end(), kSectionEnd) != kSectionEnds) return false;
   section.resize(section.find(kSectionEnd));
   if (section.size() % 2 != 0) return false;
-  std::string separator;
-  AppendWeight(plainWeights_[kPathSeparator], separator);
+  const char16_t separator = plainWeights_[kPathSeparator];
   for (std::size_t i = 0; i < section.size(); i += 2) {
-    if (section.compare(i, 2, separator) == 0) return false;
+    const auto high = static_cast<unsigned char>(section[i]);
+    const auto low = static_cast<unsigned char>(section[i + 1]);
+    if ((high << 8 | low) == separator) return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CaseFolding.h"
 #include "platform/NameOrder.h"
 #include "platform/PathPieces.h"
 
@@ -40,11 +41,10 @@ class LcidNameOrder final : public NameOrder {
   explicit LcidNameOrder(LCID lcid) : lcid_(lcid) {}
   void ReadPlainWeights();
   void ReadJoinedPairs();
-  static constexpr char16_t Lower(char16_t unit) {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
-  }
+  // A printable ASCII unit as its folding.
+  static char16_t Folded(char16_t unit) { return static_cast<char16_t>(FoldCodePoint(unit)); }
   static std::size_t PairIndex(char16_t first, char16_t second) {
-    return static_cast<std::size_t>(Lower(first) - 0x20) * kPrintable + (Lower(second) - 0x20);
+    return static_cast<std::size_t>(Folded(first) - 0x20) * kPrintable + (Folded(second) - 0x20);
   }
   // The first section of text's sort key into section, where the key has the form that this
   // order reads (every weight of that section above 1, the other sections separated as usual,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "win32/SortKeys.h"
 #include "win32/WideText.h"
 
 namespace quillmere::platform {
@@ -48,26 +49,9 @@ DigitGrouping LcidLocale::Grouping() const {
 }
 
 void LcidLocale::AppendSortKey(std::u16string_view folded, std::string& key) const {
-  // LCMapStringW refuses an empty text; the empty key sorts it first, as it should.
-  if (folded.empty()) return;
-  // The order of CompareStringW with NORM_IGNORECASE, as bytes.
-  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-  // Room for the key of a typical path, so that most keys take one call; a longer one is
-  // asked for its size and made again.
-  constexpr int kKeyGuess = 256;
-  const int length = static_cast<int>(folded.size());
-  const std::size_t start = key.size();
-  const auto map = [&](int room) {
-    key.resize(start + static_cast<std::size_t>(room));
-    return ::LCMapStringW(lcid_, kFlags, WideOf(folded), length,
-                          reinterpret_cast<LPWSTR>(key.data() + start), room);
-  };
-  int bytes = map(kKeyGuess);
-  if (bytes == 0 && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-    const int needed = ::LCMapStringW(lcid_, kFlags, WideOf(folded), length, nullptr, 0);
-    bytes = needed > 0 ? map(needed) : 0;
-  }
-  key.resize(start + static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+  // The order of CompareStringW with NORM_IGNORECASE, as bytes; the empty text's empty key
+  // sorts it first, as it should.
+  AppendMappedKey(lcid_, LCMAP_SORTKEY | NORM_IGNORECASE, folded, key);
 }
 
 const LcidNameOrder* LcidLocale::Names() const {
