@@ -14,7 +14,7 @@ void DriveCatalogue::AddFile(const AttributeKey& key, std::u16string_view folder
   // The folder's text without the separator that ends it; the file's own piece from there on.
   const std::size_t cut = folder.empty() ? 0 : folder.size() - 1;
   const std::u16string_view folderText = folder.substr(0, cut);
-  if (folders_.Size() == 0 || folders_[folders_.Size() - 1] != folderText) {
+  if (folders_.Size() == 0 || !platform::SameUnits(folders_[folders_.Size() - 1], folderText)) {
     folders_.Append(folderText);
   }
   fileFolders_.push_back(folders_.Size() - 1);

@@ -89,12 +89,14 @@ class EntryOrder {
   }
 
  private:
-  // An entry and what it is sorted by: its simple weights in simpleWeights_, or its primary
-  // key.
+  // An entry and what it is sorted by: its simple weights, two bytes each from the high one
+  // in bytes_ (so that they compare as bytes), of which the first eight also in prefix; or
+  // its primary key.
   struct Weighed {
+    std::uint64_t prefix;
+    std::uint32_t start;
+    std::uint32_t length;
     Entry entry;
-    std::size_t start;
-    std::size_t length;
   };
   struct Keyed {
     Entry entry;
@@ -105,44 +107,47 @@ class EntryOrder {
     if (!IsFile(entry)) return {nodes_[~entry].name, true};
     return {FileName(catalogue_.Path(entry).own), false};
   }
-  std::u16string_view WeightsOf(const Weighed& weighed) const {
-    return std::u16string_view(simpleWeights_).substr(weighed.start, weighed.length);
+  std::string_view WeightsOf(const Weighed& weighed) const {
+    return std::string_view(bytes_).substr(weighed.start, weighed.length);
+  }
+  // The first bytes decide most comparisons, without looking up the rest.
+  bool WeighsLess(const Weighed& x, const Weighed& y) const {
+    return x.prefix != y.prefix ? x.prefix < y.prefix : WeightsOf(x) < WeightsOf(y);
   }
 
-  // Sorts the entries begin..end of one folder and marks those alike the one before: plain
-  // names by their units' weights; otherwise by their simple weights, the few others by their
-  // primary keys, then merged.
+  // Sorts the entries begin..end of one folder and marks those alike the one before: by their
+  // simple weights where they have them, the few others by their primary keys, then merged.
   void SortFolder(std::int32_t begin, std::int32_t end) {
-    const auto first = entries_.begin() + begin;
-    const auto last = entries_.begin() + end;
-    if (std::all_of(first, last, [this](Entry entry) { return IsPlain(entry); })) {
-      std::sort(first, last, [this](Entry x, Entry y) { return ComparePlain(x, y) < 0; });
-      for (std::int32_t i = begin + 1; i < end; ++i) {
-        alikeAsPrevious_[static_cast<std::size_t>(i)] =
-            ComparePlain(entries_[static_cast<std::size_t>(i - 1)],
-                         entries_[static_cast<std::size_t>(i)]) == 0;
-      }
-      return;
-    }
-    simpleWeights_.clear();
+    bytes_.clear();
     weighed_.clear();
     keyed_.clear();
     for (std::int32_t i = begin; i < end; ++i) {
       const Entry entry = entries_[static_cast<std::size_t>(i)];
-      const std::size_t start = simpleWeights_.size();
+      const std::size_t start = bytes_.size();
       if (AppendWeights(entry)) {
-        weighed_.push_back({entry, start, simpleWeights_.size() - start});
+        weighed_.push_back(Weigh(entry, start));
         continue;
       }
-      simpleWeights_.resize(start);
+      bytes_.resize(start);
       keyed_.push_back({entry, {}});
       names_.PrimaryKey(NameOf(entry), keyed_.back().key);
     }
     std::sort(weighed_.begin(), weighed_.end(),
-              [this](const Weighed& x, const Weighed& y) { return WeightsOf(x) < WeightsOf(y); });
+              [this](const Weighed& x, const Weighed& y) { return WeighsLess(x, y); });
     std::sort(keyed_.begin(), keyed_.end(),
               [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
     Merge(begin);
+  }
+
+  // The entry whose weights bytes_ holds from start on.
+  Weighed Weigh(Entry entry, std::size_t start) const {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < sizeof prefix; ++i) {
+      const std::size_t at = start + i;
+      prefix = prefix << 8 | (at < bytes_.size() ? static_cast<unsigned char>(bytes_[at]) : 0);
+    }
+    return {prefix, static_cast<std::uint32_t>(start),
+            static_cast<std::uint32_t>(bytes_.size() - start), entry};
   }
 
   // The weighed entries and the keyed ones, each ascending, into entries_ from begin on.
@@ -182,36 +187,35 @@ class EntryOrder {
 
   bool Alike(Entry x, Entry y) const { return names_.ComparePrimary(NameOf(x), NameOf(y)) == 0; }
 
-  // Appends the simple weights of entry's name, plain ones straight from the weights.
+  // Appends the simple weights of entry's name, plain ones straight from the table.
   bool AppendWeights(Entry entry) {
     const NameOrder::Name name = NameOf(entry);
-    if (!IsPlain(entry)) return names_.AppendSimpleWeights(name, simpleWeights_);
-    for (const char16_t unit : name.text) simpleWeights_.push_back(weights_[unit]);
-    if (name.folder) simpleWeights_.push_back(weights_[kPathSeparator]);
+    if (IsPlain(entry)) {
+      char* next = Grow(name.text.size() + (name.folder ? 1 : 0));
+      for (const char16_t unit : name.text) next = PutWeight(weights_[unit], next);
+      if (name.folder) PutWeight(weights_[kPathSeparator], next);
+      return true;
+    }
+    simpleWeights_.clear();
+    if (!names_.AppendSimpleWeights(name, simpleWeights_)) return false;
+    char* next = Grow(simpleWeights_.size());
+    for (const char16_t weight : simpleWeights_) next = PutWeight(weight, next);
     return true;
+  }
+  // Room at the end of bytes_ for that many weights.
+  char* Grow(std::size_t weights) {
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + 2 * weights);
+    return bytes_.data() + start;
+  }
+  static char* PutWeight(char16_t weight, char* at) {
+    at[0] = static_cast<char>(weight >> 8);
+    at[1] = static_cast<char>(weight & 0xFF);
+    return at + 2;
   }
 
   bool IsPlain(Entry entry) const {
     return IsFile(entry) ? plainFiles_[static_cast<std::size_t>(entry)] : nodes_[~entry].plain;
-  }
-
-  // The weight of name's unit at i, where a folder's name goes on with the separator and the
-  // end of a name is below every unit.
-  int PlainWeightAt(NameOrder::Name name, std::size_t i) const {
-    if (i < name.text.size()) return weights_[name.text[i]];
-    return i == name.text.size() && name.folder ? weights_[kPathSeparator] : -1;
-  }
-
-  int ComparePlain(Entry x, Entry y) const {
-    const NameOrder::Name xName = NameOf(x);
-    const NameOrder::Name yName = NameOf(y);
-    const std::size_t longer = std::max(xName.text.size(), yName.text.size()) + 1;
-    for (std::size_t i = 0; i < longer; ++i) {
-      const int xWeight = PlainWeightAt(xName, i);
-      const int yWeight = PlainWeightAt(yName, i);
-      if (xWeight != yWeight) return xWeight < yWeight ? -1 : 1;
-    }
-    return 0;
   }
 
   const DriveCatalogue& catalogue_;
@@ -223,7 +227,8 @@ class EntryOrder {
   std::vector<std::int32_t> starts_;
   std::vector<Entry> entries_;
   std::vector<bool> alikeAsPrevious_;
-  // One folder's entries while they are sorted.
+  // One folder's entries while they are sorted, and one name's simple weights.
+  std::string bytes_;
   std::u16string simpleWeights_;
   std::vector<Weighed> weighed_;
   std::vector<Keyed> keyed_;

@@ -48,7 +48,6 @@ constexpr FileTime FileTimeOf(std::int64_t day, std::int64_t tick) {
 struct FindRecord {
   std::uint32_t Attributes = 0;
   FileTime CreationTime;
-  FileTime LastAccessTime;
   FileTime LastWriteTime;
   std::uint32_t SizeHigh = 0;
   std::uint32_t SizeLow = 0;

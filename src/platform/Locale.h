@@ -61,13 +61,15 @@ namespace detail {
 
 template <class Text, class KeyOfX, class KeyOfY>
 int CompareWhole(const Locale& locale, const Text& x, const Text& y, KeyOfX keyOfX, KeyOfY keyOfY) {
+  // The same units are the same name; the collation would only find that out unit by unit.
+  if (SameUnits(x, y)) return 0;
   int answer = locale.QuickCompare(x, y);
   if (answer == kUndecided) {
     const int byKey = keyOfX().compare(keyOfY());
     answer = (byKey > 0) - (byKey < 0);
   }
   if (answer != 0) return answer;
-  return x == y ? 0 : CompareFolded(x, y);
+  return CompareFolded(x, y);
 }
 
 }  // namespace detail

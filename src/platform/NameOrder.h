@@ -20,8 +20,9 @@ class NameOrder {
   };
 
   // Where a name stands: out of the tree where one of its characters might weigh as the
-  // separator does (on Linux, anything but letters, marks, numbers and printable ASCII that
-  // weighs otherwise); in it as plain where it is printable ASCII and no contraction joins two
+  // separator does (on Linux, ASCII but the printable that weighs otherwise, and any other
+  // character but a letter, mark or number that joins others or has the separator's weight
+  // among its own); in it as plain where it is printable ASCII and no contraction joins two
   // characters side by side, so that each unit weighs what PlainWeights gives it.
   enum class Standing { Out, Plain, Other };
 

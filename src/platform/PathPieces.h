@@ -4,12 +4,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/CaseFolding.h"
 
 namespace quillmere::platform {
+
+// Whether x and y hold the same code units: as bytes, which the library compares far faster
+// than units of char16_t one by one.
+inline bool SameUnits(std::u16string_view x, std::u16string_view y) {
+  return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(char16_t)) == 0;
+}
 
 struct PathPieces {
   std::u16string_view folder;
@@ -32,12 +39,17 @@ struct PathPieces {
   // Whether x and y lie in folders of the same text (one stored folder, or two alike).
   friend bool SameFolder(const PathPieces& x, const PathPieces& y) {
     return (x.folder.data() == y.folder.data() && x.folder.size() == y.folder.size()) ||
-           x.folder == y.folder;
+           SameUnits(x.folder, y.folder);
   }
   friend bool operator==(const PathPieces& x, const PathPieces& y) {
-    return x.size() == y.size() && (SameFolder(x, y) ? x.own == y.own : x.Text() == y.Text());
+    return x.size() == y.size() &&
+           (SameFolder(x, y) ? SameUnits(x.own, y.own) : x.Text() == y.Text());
   }
 };
+
+inline bool SameUnits(const PathPieces& x, const PathPieces& y) {
+  return x == y;
+}
 
 // The texts' folded code units in order (CompareFolded); code units (Compare), as whole paths.
 inline int CompareFolded(const PathPieces& x, const PathPieces& y) {

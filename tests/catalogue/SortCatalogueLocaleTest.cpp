@@ -5,6 +5,7 @@
 // punctuation that sorts before the separator, and names that cannot stand in the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ constexpr std::u16string_view kPieces[] = {
     u"9",      u"-",       u".",      u" ",      u"_",      u"~",          u"\u00E9", u"e",
     u"E",      u"e\u0301", u"\u0301", u"\u00DF", u"ss",     u"\u03A3",     u"\u03C2", u"\u03C3",
     u"\u212A", u"k",       u"\uFF0F", u"\u5199", u"\u771F", u"\U0001F600", u"\u00AD", u"\t",
-    u"\xDC80", u"\u0E40",  u"\u0E01", u"\u0131", u"\u00E5", u"\u00E4",     u"\u00F6", u"\u0142"};
+    u"\xDC80", u"\u0E40",  u"\u0E01", u"\u0131", u"\u00E5", u"\u00E4",     u"\u00F6", u"\u0142",
+    u"\u2105", u"\u2215",  u"\u200D", u"\u00A9", u"\u2022"};
 
 // Names alike but for accents, width, case, canonical form or contraction, that land in one
 // folder often.
@@ -77,23 +79,50 @@ class RandomTree {
   std::mt19937 random_;
 };
 
+// Sorts catalogue, then checks its order against QuickSortIndex's over whole paths.
+void ExpectSortedAsWholePaths(DriveCatalogue& catalogue) {
+  PrepareIndex(catalogue);
+  std::vector<std::int32_t> expected = catalogue.Order;
+  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), expected, 0, catalogue.LastIndex());
+  SortCatalogue(catalogue);
+  ASSERT_EQ(catalogue.Order.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(catalogue.Order[i], expected[i])
+        << "at " << i << ": " << testing::PrintToString(catalogue.RelativePath(catalogue.Order[i]))
+        << " where " << testing::PrintToString(catalogue.RelativePath(expected[i])) << " belongs";
+  }
+}
+
 TEST(SortCatalogueLocaleTest, OrdersExactlyAsTheSortOfWholePaths) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
     DriveCatalogue catalogue;
     RandomTree(seed).AddFolder(catalogue, u"", 3);
-    PrepareIndex(catalogue);
-    std::vector<std::int32_t> expected = catalogue.Order;
-    modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), expected, 0, catalogue.LastIndex());
-    SortCatalogue(catalogue);
-    ASSERT_EQ(catalogue.Order.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      ASSERT_EQ(catalogue.Order[i], expected[i])
-          << "at " << i << ": "
-          << testing::PrintToString(catalogue.RelativePath(catalogue.Order[i])) << " where "
-          << testing::PrintToString(catalogue.RelativePath(expected[i])) << " belongs";
-    }
+    ExpectSortedAsWholePaths(catalogue);
   }
+}
+
+// Folders named with what weighs as the separator (the fullwidth solidus) or expands to it
+// ("\u2105" is "c/o", "\u2100" is "a/c"), beside real folders whose paths weigh the same up to
+// a point and part there: the tree would put either folder wholly before the other.
+TEST(SortCatalogueLocaleTest, NamesThatWeighAsTheSeparatorKeepTheirPlace) {
+  struct File {
+    std::u16string_view folder;
+    std::u16string_view name;
+  };
+  constexpr File kFiles[] = {
+      {u"a", u"c"},          {u"a/b", u"x"},          {u"a\uFF0Fb", u"w"}, {u"a\uFF0Fb", u"y"},
+      {u"xc", u"a"},         {u"xc", u"p"},           {u"xc/o", u"z"},     {u"x\u2105", u"y"},
+      {u"\u2100x", u"file"}, {u"a/c/x", u"file"},     {u"a/c/x", u"z"},    {u"a/cx", u"z"},
+      {u"c/o", u"q"},        {u"\u2105\u2105", u"q"}, {u"c/oc/o", u"p"},   {u"c/oc/o", u"r"}};
+  DriveCatalogue catalogue;
+  for (const File& file : kFiles) {
+    std::u16string folder(file.folder);
+    std::replace(folder.begin(), folder.end(), u'/', platform::kPathSeparator);
+    catalogue.AddFile(AttributeKey{}, platform::kPathSeparator + folder + platform::kPathSeparator,
+                      file.name);
+  }
+  ExpectSortedAsWholePaths(catalogue);
 }
 
 }  // namespace

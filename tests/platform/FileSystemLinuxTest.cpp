@@ -50,7 +50,6 @@ TEST_F(FileSystemLinuxTest, TimesAreTheFileSystemsInHundredNanosecondUnits) {
   const FindRecord* entry = Named(entries, u"dated.txt");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->LastWriteTime, FileTimeOfUnix(kMarch2006, 123456789));
-  EXPECT_EQ(entry->LastAccessTime, FileTimeOfUnix(kJanuary2006));
   const FileTime birth = FileTimeOfUnix(info.stx_btime.tv_sec, info.stx_btime.tv_nsec);
   EXPECT_EQ(entry->CreationTime, birthRecorded ? birth : entry->LastWriteTime);
 }

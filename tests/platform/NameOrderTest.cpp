@@ -13,12 +13,14 @@ namespace quillmere::platform {
 namespace {
 
 // Letters that contract, expand, carry accents, fold or change case, other scripts, marks at
-// the start of a name, ignorables, controls, a lone surrogate and what weighs as the separator.
+// the start of a name, ignorables, controls, a lone surrogate, symbols and emoji, and what
+// weighs as the separator or expands to it.
 constexpr std::u16string_view kPieces[] = {
-    u"a",      u"A",  u"aa",     u"ch",     u"C",      u"z",      u"0",      u"9",
-    u"-",      u"_",  u".",      u" ",      u"~",      u"\u00E9", u"e",      u"\u0301",
-    u"\u00DF", u"ss", u"\u03A3", u"\u03C2", u"\u212A", u"k",      u"\uFF0F", u"\u5199",
-    u"\u00AD", u"\t", u"\xDC80", u"\u0E40", u"\u0E01", u"\u0131", u"\u00E5", u"\u00F6"};
+    u"a",      u"A",      u"aa",     u"ch",     u"C",      u"z",      u"0",
+    u"9",      u"-",      u"_",      u".",      u" ",      u"~",      u"\u00E9",
+    u"e",      u"\u0301", u"\u00DF", u"ss",     u"\u03A3", u"\u03C2", u"\u212A",
+    u"k",      u"\uFF0F", u"\u5199", u"\u00AD", u"\t",     u"\xDC80", u"\u0E40",
+    u"\u0E01", u"\u0131", u"\u00E5", u"\u00F6", u"\u2105", u"\u00A9", u"\U0001F389"};
 
 constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES",
                                     "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR", "th_TH"};
@@ -79,10 +81,14 @@ TEST(NameOrderTest, StandsInTheTreeOnlyWhatWeighsOtherwiseThanTheSeparator) {
       {"en_US", u"", Standing::Plain},
       {"en_US", u"a\uFF0Fb", Standing::Out},  // weighs as the separator
       {"en_US", u"a/b", Standing::Out},
-      {"en_US", u"\U0001F600", Standing::Out},
+      {"en_US", u"c\u2105o", Standing::Out},  // expands to "c/o"
+      {"da_DK", u"\u2100", Standing::Out},    // "a/c"
+      {"en_US", u"\U0001F600 party", Standing::Other},
+      {"en_US", u"\u00A9 2024", Standing::Other},
+      {"en_US", u"1\u22152", Standing::Other},  // the division slash weighs apart
       {"en_US", u"tab\t", Standing::Out},
       {"en_US", u"\xDC80", Standing::Out},
-      {"en_US", u"\u00AD", Standing::Out},
+      {"en_US", u"soft\u00ADhyphen", Standing::Other},  // ignorable
   };
   for (const Case& row : kCases) {
     const Collation collation{icu::Locale(row.locale)};

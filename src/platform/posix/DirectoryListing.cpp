@@ -28,7 +28,7 @@ struct SearchState {
 namespace {
 
 constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
-constexpr unsigned kStatxMask = STATX_TYPE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+constexpr unsigned kStatxMask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
 constexpr int kListFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr int kPassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // The kernel takes paths shorter than PATH_MAX bytes in one call.
@@ -57,7 +57,6 @@ bool HasBirthTime(const struct statx& info) {
 void Describe(const struct statx& info, FindRecord& record) {
   record.Attributes = S_ISDIR(info.stx_mode) ? kDirectoryAttribute : 0;
   record.LastWriteTime = FileTimeOf(info.stx_mtime);
-  record.LastAccessTime = FileTimeOf(info.stx_atime);
   record.CreationTime = HasBirthTime(info) ? FileTimeOf(info.stx_btime) : record.LastWriteTime;
   record.SizeHigh = static_cast<std::uint32_t>(info.stx_size >> 32);
   record.SizeLow = static_cast<std::uint32_t>(info.stx_size);
@@ -69,7 +68,7 @@ void Describe(const struct statx& info, FindRecord& record) {
 // none (DT_UNKNOWN), the entry counts as a file.
 void DescribeFromListing(FindRecord& record, unsigned char type, std::int32_t error) {
   record.Attributes = type == DT_DIR ? kDirectoryAttribute : 0;
-  record.CreationTime = record.LastAccessTime = record.LastWriteTime = FileTime{};
+  record.CreationTime = record.LastWriteTime = FileTime{};
   record.SizeHigh = record.SizeLow = 0;
   record.MetadataError = error;
 }

@@ -31,7 +31,7 @@ std::uint16_t Field(Number value) {
 
 // The date of day. chrono's calendar holds years up to 32767 only, so the day is moved by whole
 // 400-year cycles into the cycle that begins in 1970, and its year moved back by as many.
-void SetDate(std::int64_t day, SystemTime& broken) {
+void CalendarDate(std::int64_t day, SystemTime& broken) {
   const chrono::days sinceEpoch{day};
   const Cycles cycles = chrono::floor<Cycles>(sinceEpoch);
   const chrono::sys_days inCycle{sinceEpoch - cycles};
@@ -40,6 +40,25 @@ void SetDate(std::int64_t day, SystemTime& broken) {
   broken.Month = Field(static_cast<unsigned>(date.month()));
   broken.Day = Field(static_cast<unsigned>(date.day()));
   broken.DayOfWeek = Field(chrono::weekday{inCycle}.c_encoding());
+}
+
+// A walk converts the times of one folder's files after another, most of them of a few days:
+// the last day converted is kept with its date.
+void SetDate(std::int64_t day, SystemTime& broken) {
+  struct Memo {
+    bool set = false;
+    std::int64_t day = 0;
+    SystemTime date;
+  };
+  thread_local Memo memo;
+  if (!memo.set || memo.day != day) {
+    CalendarDate(day, memo.date);
+    memo = {true, day, memo.date};
+  }
+  broken.Year = memo.date.Year;
+  broken.Month = memo.date.Month;
+  broken.Day = memo.date.Day;
+  broken.DayOfWeek = memo.date.DayOfWeek;
 }
 
 void SetTimeOfDay(std::int64_t tick, SystemTime& broken) {

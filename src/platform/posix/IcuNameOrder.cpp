@@ -3,11 +3,14 @@
 #include "posix/IcuNameOrder.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/CaseFolding.h"
 #include "platform/Path.h"
@@ -17,46 +20,87 @@ namespace quillmere::platform {
 
 namespace {
 
-// Whether some contraction (or prefix rule) of the collator holds the separator: then what
-// comes before or after it in a path could weigh otherwise than in a name alone.
-bool ContractionHoldsSeparator(const UCollator* collator) {
+// The code points of every contraction and prefix rule of the collator: around them, a
+// character may weigh otherwise than alone. False where they cannot be read.
+bool ReadJoinedCodePoints(const UCollator* collator, icu::UnicodeSet& joined) {
   icu::UnicodeSet contractions;
   UErrorCode status = U_ZERO_ERROR;
   ucol_getContractionsAndExpansions(collator, contractions.toUSet(), nullptr, true, &status);
-  if (U_FAILURE(status)) return true;
+  if (U_FAILURE(status)) return false;
   icu::UnicodeSetIterator entry(contractions);
-  while (entry.next()) {
-    if (entry.getString().indexOf(static_cast<UChar>(kPathSeparator)) >= 0) return true;
+  while (entry.next()) joined.addAll(entry.getString());
+  return true;
+}
+
+// The primary weights of c's collation elements, alone, as the collator's element iterator
+// gives them (the first sixteen bits of each); false where they cannot be read.
+bool ReadPrimaryOrders(const UCollator* collator, UChar32 c, std::vector<std::int32_t>& orders) {
+  UChar units[U16_MAX_LENGTH];
+  std::int32_t length = 0;
+  U16_APPEND_UNSAFE(units, length, c);
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UCollationElements, decltype(&ucol_closeElements)> elements(
+      ucol_openElements(collator, units, length, &status), &ucol_closeElements);
+  orders.clear();
+  while (U_SUCCESS(status)) {
+    const std::int32_t element = ucol_next(elements.get(), &status);
+    if (element == UCOL_NULLORDER) break;
+    orders.push_back(ucol_primaryOrder(element));
   }
-  return false;
+  return U_SUCCESS(status);
 }
 
 }  // namespace
 
 std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
                                                 const AsciiCollation& ascii) {
-  if (ContractionHoldsSeparator(collator) || ascii.SimpleWeight(kPathSeparator) == 0) {
+  icu::UnicodeSet joined;
+  if (!ReadJoinedCodePoints(collator, joined) || joined.contains(kPathSeparator) ||
+      ascii.SimpleWeight(kPathSeparator) == 0) {
+    return nullptr;
+  }
+  std::vector<std::int32_t> separator;
+  if (!ReadPrimaryOrders(collator, kPathSeparator, separator) || separator.size() != 1 ||
+      separator.front() == 0) {
     return nullptr;
   }
   UErrorCode status = U_ZERO_ERROR;
   icu::LocalUCollatorPointer primary(ucol_clone(collator, &status));
   if (U_FAILURE(status)) return nullptr;
   ucol_setStrength(primary.getAlias(), UCOL_PRIMARY);
-  return std::make_unique<IcuNameOrder>(std::move(primary), ascii);
+  return std::make_unique<IcuNameOrder>(std::move(primary), ascii, std::move(joined),
+                                        separator.front());
 }
 
-IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii)
-    : primary_(std::move(primary)), ascii_(ascii) {
+IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii,
+                           icu::UnicodeSet joined, std::int32_t separatorOrder)
+    : primary_(std::move(primary)),
+      ascii_(ascii),
+      joined_(std::move(joined)),
+      separatorOrder_(separatorOrder) {
   for (char16_t unit = AsciiCollation::kFirst; unit <= AsciiCollation::kLast; ++unit) {
     plainWeights_[unit] = ascii.SimpleWeight(unit);
   }
 }
 
 // Letters, marks and numbers weigh apart from punctuation such as the separator in every
-// collation; other characters (the fullwidth solidus weighs as the separator does) keep their
-// paths out of the tree.
+// collation. Of the other characters, a few weigh as the separator does (the fullwidth
+// solidus) or expand to it ("℅" is "c/o"): each is looked at once.
+bool IcuNameOrder::WeighsApart(UChar32 c) const {
+  constexpr std::uint32_t kLettersMarksNumbers = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK;
+  if ((U_GET_GC_MASK(c) & kLettersMarksNumbers) != 0) return true;
+  const auto [known, added] = weighsApart_.try_emplace(c, false);
+  if (added)
+    known->second = !U_IS_SURROGATE(c) && WeighsApartAlone(c) && WeighsApartAlone(FoldCodePoint(c));
+  return known->second;
+}
+
+bool IcuNameOrder::WeighsApartAlone(UChar32 c) const {
+  std::vector<std::int32_t> orders;
+  return !joined_.contains(c) && ReadPrimaryOrders(primary_.getAlias(), c, orders) &&
+         std::find(orders.begin(), orders.end(), separatorOrder_) == orders.end();
+}
 NameOrder::Standing IcuNameOrder::StandingOf(std::u16string_view name) const {
-  constexpr std::uint32_t kTreeCategories = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK;
   const auto length = static_cast<std::int32_t>(name.size());
   bool ascii = true;
   for (std::int32_t i = 0; i < length;) {
@@ -65,7 +109,7 @@ NameOrder::Standing IcuNameOrder::StandingOf(std::u16string_view name) const {
     if (c < 0x80) {
       const char16_t weight = plainWeights_[static_cast<std::size_t>(c)];
       if (weight == 0 || weight == plainWeights_[kPathSeparator]) return Standing::Out;
-    } else if ((U_GET_GC_MASK(c) & kTreeCategories) == 0) {
+    } else if (!WeighsApart(c)) {
       return Standing::Out;
     } else {
       ascii = false;

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <unicode/ucol.h>
+#include <unicode/uniset.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/NameOrder.h"
 #include "platform/posix/AsciiCollation.h"
@@ -21,7 +24,10 @@ class IcuNameOrder final : public NameOrder {
   // weight, so that whole paths need not compare as their names do.
   static std::unique_ptr<IcuNameOrder> For(const UCollator* collator, const AsciiCollation& ascii);
 
-  IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii);
+  // joined: the code points of the collator's contractions; separatorOrder: the separator's
+  // primary weight as the element iterator gives it.
+  IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii,
+               icu::UnicodeSet joined, std::int32_t separatorOrder);
 
   Standing StandingOf(std::u16string_view name) const override;
   const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }
@@ -32,10 +38,16 @@ class IcuNameOrder final : public NameOrder {
  private:
   // The folded name, and the separator after a folder's, in scratch.
   static const std::u16string& Folded(Name name, std::u16string& scratch);
+  // Whether c, anywhere in a name, weighs otherwise than the separator; and alone, unfolded.
+  bool WeighsApart(UChar32 c) const;
+  bool WeighsApartAlone(UChar32 c) const;
 
   icu::LocalUCollatorPointer primary_;
   const AsciiCollation& ascii_;
+  const icu::UnicodeSet joined_;
+  const std::int32_t separatorOrder_;
   std::array<char16_t, 0x80> plainWeights_{};
+  mutable std::unordered_map<UChar32, bool> weighsApart_;
   mutable std::u16string x_;
   mutable std::u16string y_;
 };

@@ -51,7 +51,6 @@ FILETIME ToFiletime(FileTime time) {
 void CopyRecord(const WIN32_FIND_DATAW& data, FindRecord& record) {
   record.Attributes = data.dwFileAttributes;
   record.CreationTime = FromFiletime(data.ftCreationTime);
-  record.LastAccessTime = FromFiletime(data.ftLastAccessTime);
   record.LastWriteTime = FromFiletime(data.ftLastWriteTime);
   record.SizeHigh = data.nFileSizeHigh;
   record.SizeLow = data.nFileSizeLow;
