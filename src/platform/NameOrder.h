@@ -31,10 +31,10 @@ class NameOrder {
   // The primary weight of each printable ASCII unit (that of its folding) and of the
   // separator, by the unit; 0 elsewhere.
   virtual const std::array<char16_t, 0x80>& PlainWeights() const = 0;
-  // Appends to weights the primary weights of name, one for each unit, and true, where each
-  // unit is a collation element of its own with one short primary weight: two such names then
-  // compare as their weights do, the shorter first where one begins the other. False otherwise,
-  // weights then holding any part of them.
+  // Appends to weights the primary weights of name in sixteen bits each (a subfolder's then
+  // the separator's) and true, where two names then compare as their weights do, the shorter
+  // first where one begins the other. False where it cannot tell, weights then holding any
+  // part of them.
   virtual bool AppendSimpleWeights(Name name, std::u16string& weights) const = 0;
   // key = the primary sort key of name: two names' keys compare as the names do.
   virtual void PrimaryKey(Name name, std::string& key) const = 0;

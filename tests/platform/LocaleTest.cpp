@@ -178,14 +178,16 @@ TEST(TextCompareTest, IsATotalOrder) {
 // weigh only in the last section of Windows' keys), letters that contract or expand in some
 // locales, separators of both systems, accents, other scripts and controls.
 constexpr std::u16string_view kQuickPieces[] = {
-    u"a",  u"A",  u"b",  u"c",      u"C",      u"h",      u"s",      u"z",      u"d",
-    u"-",  u"'",  u".",  u" ",      u"_",      u"\\",     u"/",      u"0",      u"9",
-    u"ae", u"cs", u"ll", u"\u00E6", u"\u00E9", u"\u00DF", u"\u03C3", u"\u5199", u"\t"};
+    u"a",      u"A",      u"b",  u"c",      u"C",      u"h",      u"s",      u"z",
+    u"d",      u"-",      u"'",  u".",      u" ",      u"_",      u"\\",     u"/",
+    u"0",      u"9",      u"ae", u"cs",     u"ll",     u"\u00E6", u"\u00E9", u"\u00DF",
+    u"\u03C3", u"\u5199", u"\t", u"\u0430", u"\u0431", u"\u0915"};
 
 // The quick comparison, where it answers, answers as the sort keys do.
 TEST(TextCompareTest, QuickAnswersAreTheKeysAnswers) {
   const std::vector<std::u16string> texts = test::RandomTexts(kQuickPieces, 250, 5, 20261222);
-  for (const char* name : {"en-US", "hu-HU", "es-ES", "da-DK", "cs-CZ"}) {
+  // Russian and Hindi put their own scripts first.
+  for (const char* name : {"en-US", "hu-HU", "es-ES", "da-DK", "cs-CZ", "ru-RU", "hi-IN"}) {
     SCOPED_TRACE(name);
     const auto locale = NamedLocale(name);
     ASSERT_NE(locale, nullptr);

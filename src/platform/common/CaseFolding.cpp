@@ -52,20 +52,33 @@ class FoldedUnits {
   int pendingAt_ = 0;
 };
 
+char16_t FoldAscii(char16_t unit) {
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+
 }  // namespace
 
 char32_t FoldCodePoint(char32_t c) {
-  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+  if (c < 0x80) return FoldAscii(static_cast<char16_t>(c));
   const auto found = std::lower_bound(std::begin(kFoldings), std::end(kFoldings), c,
                                       [](const Folding& f, char32_t x) { return f.from < x; });
   return found != std::end(kFoldings) && found->from == c ? found->to : c;
 }
 
 void FoldCase(std::u16string_view text, std::u16string& folded) {
-  folded.clear();
-  FoldedUnits units(text);
-  char16_t unit = 0;
-  while (units.Next(unit)) folded.push_back(unit);
+  // Folding keeps every character's length, so each folds into the units it came in.
+  folded.resize(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] < 0x80) {
+      folded[i] = FoldAscii(text[i]);
+      ++i;
+      continue;
+    }
+    const std::size_t at = i;
+    char16_t units[2];
+    const int count = EncodeUtf16(FoldCodePoint(NextCodePoint(text, i)), units);
+    std::copy(units, units + count, folded.begin() + static_cast<std::ptrdiff_t>(at));
+  }
 }
 
 int CompareFolded(std::u16string_view x, std::u16string_view y) {

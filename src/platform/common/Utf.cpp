@@ -1,6 +1,7 @@
 // UTF-8 <-> UTF-16 without loss: invalid bytes travel as lone surrogates U+DC80 + byte.
 #include "platform/Utf.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quillmere::platform {
@@ -38,11 +39,6 @@ std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& cp) {
   }
   const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
   return (cp < min || cp > 0x10FFFF || surrogate) ? 0 : length;
-}
-
-void AppendUtf16(std::u16string& out, char32_t cp) {
-  char16_t units[2];
-  out.append(units, static_cast<std::size_t>(EncodeUtf16(cp, units)));
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -91,27 +87,32 @@ std::u16string FromUtf8(std::string_view bytes) {
 }
 
 void FromUtf8(std::string_view bytes, std::u16string& out) {
-  out.clear();
-  out.reserve(bytes.size());
+  // Never more units than bytes: room for all of them, cut to what was written.
+  out.resize(bytes.size());
+  std::size_t written = 0;
   for (std::size_t i = 0; i < bytes.size();) {
     // Most names are mostly ASCII, which stands for itself.
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte < 0x80) {
-      out.push_back(byte);
+      out[written++] = byte;
       ++i;
       continue;
     }
     char32_t cp = 0;
     const std::size_t length = DecodeOne(bytes, i, cp);
     if (length == 0) {
-      out.push_back(
-          static_cast<char16_t>(kByteSurrogateBase + static_cast<unsigned char>(bytes[i])));
+      out[written++] =
+          static_cast<char16_t>(kByteSurrogateBase + static_cast<unsigned char>(bytes[i]));
       ++i;
     } else {
-      AppendUtf16(out, cp);
+      char16_t units[2];
+      const int count = EncodeUtf16(cp, units);
+      std::copy(units, units + count, out.begin() + static_cast<std::ptrdiff_t>(written));
+      written += static_cast<std::size_t>(count);
       i += length;
     }
   }
+  out.resize(written);
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -2,9 +2,11 @@
 // bias), and the broken-down date and time of any day, however far from 1970.
 #include "posix/FileTimes.h"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "platform/SystemError.h"
 
@@ -17,8 +19,8 @@ namespace chrono = std::chrono;
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr std::int64_t kNanosecondsPerTick = 100;
 constexpr int kYearsPerCycle = 400;
+constexpr std::int64_t kTicksPerMillisecond = kTicksPerSecond / 1000;
 
-using Ticks = chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
 // The Gregorian calendar repeats every 400 years, a whole number of days and of weeks.
 using Cycles =
     chrono::duration<std::int64_t,
@@ -42,31 +44,35 @@ void CalendarDate(std::int64_t day, SystemTime& broken) {
   broken.DayOfWeek = Field(chrono::weekday{inCycle}.c_encoding());
 }
 
-// A walk converts the times of one folder's files after another, most of them of a few days:
-// the last day converted is kept with its date.
+// A walk converts the creation and last-write times of one file after another, most of them
+// of a few days: the last two days converted are kept with their dates.
 void SetDate(std::int64_t day, SystemTime& broken) {
   struct Memo {
-    bool set = false;
-    std::int64_t day = 0;
+    std::int64_t day;
     SystemTime date;
   };
-  thread_local Memo memo;
-  if (!memo.set || memo.day != day) {
-    CalendarDate(day, memo.date);
-    memo = {true, day, memo.date};
+  thread_local std::array<std::optional<Memo>, 2> memos;
+  thread_local std::size_t older = 0;
+  for (const auto& memo : memos) {
+    if (memo && memo->day == day) {
+      broken = memo->date;
+      return;
+    }
   }
-  broken.Year = memo.date.Year;
-  broken.Month = memo.date.Month;
-  broken.Day = memo.date.Day;
-  broken.DayOfWeek = memo.date.DayOfWeek;
+  CalendarDate(day, broken);
+  memos[older] = Memo{day, broken};
+  older = 1 - older;
 }
 
+// tick is 0 .. kTicksPerDay - 1: its milliseconds fit 32 bits, which divide fastest.
 void SetTimeOfDay(std::int64_t tick, SystemTime& broken) {
-  const chrono::hh_mm_ss clock{chrono::floor<chrono::milliseconds>(Ticks{tick})};
-  broken.Hour = Field(clock.hours().count());
-  broken.Minute = Field(clock.minutes().count());
-  broken.Second = Field(clock.seconds().count());
-  broken.Milliseconds = Field(clock.subseconds().count());
+  const auto milliseconds = static_cast<std::uint32_t>(tick / kTicksPerMillisecond);
+  const std::uint32_t seconds = milliseconds / 1000;
+  const std::uint32_t minutes = seconds / 60;
+  broken.Hour = Field(minutes / 60);
+  broken.Minute = Field(minutes % 60);
+  broken.Second = Field(seconds % 60);
+  broken.Milliseconds = Field(milliseconds % 1000);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/CaseFolding.h"
 #include "platform/Path.h"
+#include "platform/Utf.h"
 #include "posix/Collation.h"
 
 namespace quillmere::platform {
@@ -32,6 +33,12 @@ bool ReadJoinedCodePoints(const UCollator* collator, icu::UnicodeSet& joined) {
   return true;
 }
 
+// An element iterator over no text yet.
+ElementIterator OpenElements(const UCollator* collator) {
+  UErrorCode status = U_ZERO_ERROR;
+  return ElementIterator(ucol_openElements(collator, nullptr, 0, &status), &ucol_closeElements);
+}
+
 // The primary weights of c's collation elements, alone, as the collator's element iterator
 // gives them (the first sixteen bits of each); false where they cannot be read.
 bool ReadPrimaryOrders(const UCollator* collator, UChar32 c, std::vector<std::int32_t>& orders) {
@@ -39,8 +46,8 @@ bool ReadPrimaryOrders(const UCollator* collator, UChar32 c, std::vector<std::in
   std::int32_t length = 0;
   U16_APPEND_UNSAFE(units, length, c);
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<UCollationElements, decltype(&ucol_closeElements)> elements(
-      ucol_openElements(collator, units, length, &status), &ucol_closeElements);
+  const ElementIterator elements(ucol_openElements(collator, units, length, &status),
+                                 &ucol_closeElements);
   orders.clear();
   while (U_SUCCESS(status)) {
     const std::int32_t element = ucol_next(elements.get(), &status);
@@ -75,6 +82,7 @@ std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
 IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii,
                            icu::UnicodeSet joined, std::int32_t separatorOrder)
     : primary_(std::move(primary)),
+      elements_(OpenElements(primary_.getAlias())),
       ascii_(ascii),
       joined_(std::move(joined)),
       separatorOrder_(separatorOrder) {
@@ -100,20 +108,18 @@ bool IcuNameOrder::WeighsApartAlone(UChar32 c) const {
   return !joined_.contains(c) && ReadPrimaryOrders(primary_.getAlias(), c, orders) &&
          std::find(orders.begin(), orders.end(), separatorOrder_) == orders.end();
 }
+
 NameOrder::Standing IcuNameOrder::StandingOf(std::u16string_view name) const {
-  const auto length = static_cast<std::int32_t>(name.size());
+  const char16_t separatorWeight = plainWeights_[kPathSeparator];
   bool ascii = true;
-  for (std::int32_t i = 0; i < length;) {
-    UChar32 c = 0;
-    U16_NEXT(name.data(), i, length, c);
-    if (c < 0x80) {
-      const char16_t weight = plainWeights_[static_cast<std::size_t>(c)];
-      if (weight == 0 || weight == plainWeights_[kPathSeparator]) return Standing::Out;
-    } else if (!WeighsApart(c)) {
-      return Standing::Out;
-    } else {
-      ascii = false;
+  for (std::size_t i = 0; i < name.size();) {
+    if (name[i] < 0x80) {
+      const char16_t weight = plainWeights_[name[i++]];
+      if (weight == 0 || weight == separatorWeight) return Standing::Out;
+      continue;
     }
+    if (!WeighsApart(static_cast<UChar32>(NextCodePoint(name, i)))) return Standing::Out;
+    ascii = false;
   }
   return ascii && ascii_.JoinsNothing(name) ? Standing::Plain : Standing::Other;
 }
@@ -123,11 +129,31 @@ bool IcuNameOrder::AppendSimpleWeights(Name name, std::u16string& weights) const
   const bool ascii =
       std::all_of(name.text.begin(), name.text.end(), [](char16_t unit) { return unit < 0x80; });
   if (!ascii) FoldCase(name.text, x_);
+  const std::size_t start = weights.size();
   if (!ascii_.AppendSimpleWeights(ascii ? name.text : std::u16string_view(x_), weights)) {
-    return false;
+    weights.resize(start);
+    if (ascii) FoldCase(name.text, x_);
+    if (!AppendElementWeights(x_, weights)) return false;
   }
   if (name.folder) weights.push_back(plainWeights_[kPathSeparator]);
   return true;
+}
+
+// The primary weights of text's collation elements in order, as the element iterator gives
+// them: sixteen bits each, a longer weight in two. Primary weights are prefix-free (no weight
+// begins another), so the halves compare as the whole weights do; the iterator leaves scripts
+// unreordered, which a collator with a tree order does not reorder.
+bool IcuNameOrder::AppendElementWeights(std::u16string_view text, std::u16string& weights) const {
+  if (!elements_) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  ucol_setText(elements_.get(), text.data(), static_cast<std::int32_t>(text.size()), &status);
+  while (U_SUCCESS(status)) {
+    const std::int32_t element = ucol_next(elements_.get(), &status);
+    if (element == UCOL_NULLORDER) break;
+    const std::int32_t primary = ucol_primaryOrder(element);
+    if (primary != 0) weights.push_back(static_cast<char16_t>(primary));
+  }
+  return U_SUCCESS(status);
 }
 
 const std::u16string& IcuNameOrder::Folded(Name name, std::u16string& scratch) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unicode/ucol.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/uniset.h>
 
 #include <array>
@@ -16,6 +17,8 @@
 #include "platform/posix/AsciiCollation.h"
 
 namespace quillmere::platform {
+
+using ElementIterator = std::unique_ptr<UCollationElements, decltype(&ucol_closeElements)>;
 
 class IcuNameOrder final : public NameOrder {
  public:
@@ -41,8 +44,10 @@ class IcuNameOrder final : public NameOrder {
   // Whether c, anywhere in a name, weighs otherwise than the separator; and alone, unfolded.
   bool WeighsApart(UChar32 c) const;
   bool WeighsApartAlone(UChar32 c) const;
+  bool AppendElementWeights(std::u16string_view text, std::u16string& weights) const;
 
   icu::LocalUCollatorPointer primary_;
+  ElementIterator elements_;
   const AsciiCollation& ascii_;
   const icu::UnicodeSet joined_;
   const std::int32_t separatorOrder_;
