@@ -29,12 +29,15 @@ std::u16string_view FileName(std::u16string_view own) {
   return own.empty() || own.front() != kPathSeparator ? own : own.substr(1);
 }
 
-// A file of the tree, its node, and whether its name is plain.
+// A file in a folder of the tree, and that folder's node.
 struct TreeFile {
   std::int32_t k;
   std::int32_t node;
-  bool plain;
 };
+
+// What sorts an entry among its folder's: its weights, its primary key, or nothing, where its
+// name cannot stand in the tree.
+enum class Weighing { Weights, Key, Out };
 
 // The entries of every folder, each folder's sorted by name, and the tree's reading.
 class EntryOrder {
@@ -44,11 +47,14 @@ class EntryOrder {
       : catalogue_(catalogue),
         names_(names),
         weights_(names.PlainWeights()),
+        checkPlainAtOnce_(!names.JoinsPlainUnits()),
         nodes_(nodes),
-        plainFiles_(static_cast<std::size_t>(catalogue.LastIndex() + 1)),
-        starts_(nodes.size() + 1, 0) {}
+        starts_(nodes.size() + 1, 0),
+        ends_(nodes.size()) {}
 
-  void Fill(const std::vector<TreeFile>& files) {
+  // Places files in their folders and sorts each folder's entries; the files whose names
+  // cannot stand in the tree go to others.
+  void Fill(const std::vector<TreeFile>& files, std::vector<std::int32_t>& others) {
     for (std::size_t j = 1; j < nodes_.size(); ++j) ++starts_[nodes_[j].parent + 1];
     for (const TreeFile& file : files) ++starts_[file.node + 1];
     for (std::size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
@@ -58,17 +64,16 @@ class EntryOrder {
     for (std::size_t j = 1; j < nodes_.size(); ++j) {
       entries_[next[nodes_[j].parent]++] = ~static_cast<std::int32_t>(j);
     }
-    for (const TreeFile& file : files) {
-      entries_[next[file.node]++] = file.k;
-      plainFiles_[static_cast<std::size_t>(file.k)] = file.plain;
+    for (const TreeFile& file : files) entries_[next[file.node]++] = file.k;
+    for (std::size_t j = 0; j < ends_.size(); ++j) {
+      ends_[j] = SortFolder(starts_[j], starts_[j + 1], others);
     }
-    for (std::size_t j = 0; j + 1 < starts_.size(); ++j) SortFolder(starts_[j], starts_[j + 1]);
   }
 
   // Depth first, each folder's entries in order, a subfolder's files where its name stands.
   void Read(FolderTreeOrder& order) const {
     // The folders being read: where each goes on, and where its entries end.
-    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{starts_[kRoot], starts_[1]}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{starts_[kRoot], ends_[kRoot]}};
     while (!pending.empty()) {
       auto& [at, end] = pending.back();
       if (at == end) {
@@ -78,7 +83,7 @@ class EntryOrder {
       const std::int32_t position = at++;
       const Entry entry = entries_[position];
       if (!IsFile(entry)) {
-        pending.push_back({starts_[~entry], starts_[~entry + 1]});
+        pending.push_back({starts_[~entry], ends_[~entry]});
         continue;
       }
       order.Listed.push_back(entry);
@@ -115,20 +120,27 @@ class EntryOrder {
     return x.prefix != y.prefix ? x.prefix < y.prefix : WeightsOf(x) < WeightsOf(y);
   }
 
-  // Sorts the entries begin..end of one folder and marks those alike the one before: by their
-  // simple weights where they have them, the few others by their primary keys, then merged.
-  void SortFolder(std::int32_t begin, std::int32_t end) {
+  // Sorts the entries begin..end of one folder from begin on and marks those alike the one
+  // before: by their weights where they have them, the few others by their primary keys, then
+  // merged. Files whose names cannot stand in the tree go to others instead; returns where the
+  // folder's sorted entries end.
+  std::int32_t SortFolder(std::int32_t begin, std::int32_t end, std::vector<std::int32_t>& others) {
     bytes_.clear();
     weighed_.clear();
     keyed_.clear();
     for (std::int32_t i = begin; i < end; ++i) {
       const Entry entry = entries_[static_cast<std::size_t>(i)];
       const std::size_t start = bytes_.size();
-      if (AppendWeights(entry)) {
+      const Weighing weighing = AppendWeights(entry);
+      if (weighing == Weighing::Weights) {
         weighed_.push_back(Weigh(entry, start));
         continue;
       }
       bytes_.resize(start);
+      if (weighing == Weighing::Out) {
+        others.push_back(entry);
+        continue;
+      }
       keyed_.push_back({entry, {}});
       names_.PrimaryKey(NameOf(entry), keyed_.back().key);
     }
@@ -137,6 +149,7 @@ class EntryOrder {
     std::sort(keyed_.begin(), keyed_.end(),
               [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
     Merge(begin);
+    return begin + static_cast<std::int32_t>(weighed_.size() + keyed_.size());
   }
 
   // The entry whose weights bytes_ holds from start on.
@@ -187,20 +200,50 @@ class EntryOrder {
 
   bool Alike(Entry x, Entry y) const { return names_.ComparePrimary(NameOf(x), NameOf(y)) == 0; }
 
-  // Appends the simple weights of entry's name, plain ones straight from the table.
-  bool AppendWeights(Entry entry) {
+  // Appends the weights of entry's name, plain ones straight from the table. A folder's name
+  // stands in the tree, and whether it is plain is known; a file's is looked at here, most in
+  // the one pass that weighs it.
+  Weighing AppendWeights(Entry entry) {
     const NameOrder::Name name = NameOf(entry);
-    if (IsPlain(entry)) {
-      char* next = Grow(name.text.size() + (name.folder ? 1 : 0));
-      for (const char16_t unit : name.text) next = PutWeight(weights_[unit], next);
-      if (name.folder) PutWeight(weights_[kPathSeparator], next);
-      return true;
+    if (!IsFile(entry)) return nodes_[~entry].plain ? AppendPlain(name) : AppendOther(name);
+    if (checkPlainAtOnce_ && AppendIfPlain(name)) return Weighing::Weights;
+    switch (names_.StandingOf(name.text)) {
+      case NameOrder::Standing::Plain:
+        return AppendPlain(name);
+      case NameOrder::Standing::Other:
+        return AppendOther(name);
+      case NameOrder::Standing::Out:
+        break;
     }
+    return Weighing::Out;
+  }
+  Weighing AppendPlain(NameOrder::Name name) {
+    char* next = Grow(name.text.size() + (name.folder ? 1 : 0));
+    for (const char16_t unit : name.text) next = PutWeight(weights_[unit], next);
+    if (name.folder) PutWeight(weights_[kPathSeparator], next);
+    return Weighing::Weights;
+  }
+  // Where no plain units join: the weights of a file's name each of whose units has a plain weight
+  // other than the separator's, and true; false for any other name.
+  bool AppendIfPlain(NameOrder::Name name) {
+    const std::size_t start = bytes_.size();
+    char* next = Grow(name.text.size());
+    for (const char16_t unit : name.text) {
+      const char16_t weight = unit < weights_.size() ? weights_[unit] : u'\0';
+      if (weight == 0 || weight == weights_[kPathSeparator]) {
+        bytes_.resize(start);
+        return false;
+      }
+      next = PutWeight(weight, next);
+    }
+    return true;
+  }
+  Weighing AppendOther(NameOrder::Name name) {
     simpleWeights_.clear();
-    if (!names_.AppendSimpleWeights(name, simpleWeights_)) return false;
+    if (!names_.AppendSimpleWeights(name, simpleWeights_)) return Weighing::Key;
     char* next = Grow(simpleWeights_.size());
     for (const char16_t weight : simpleWeights_) next = PutWeight(weight, next);
-    return true;
+    return Weighing::Weights;
   }
   // Room at the end of bytes_ for that many weights.
   char* Grow(std::size_t weights) {
@@ -214,17 +257,14 @@ class EntryOrder {
     return at + 2;
   }
 
-  bool IsPlain(Entry entry) const {
-    return IsFile(entry) ? plainFiles_[static_cast<std::size_t>(entry)] : nodes_[~entry].plain;
-  }
-
   const DriveCatalogue& catalogue_;
   const NameOrder& names_;
   const std::array<char16_t, 0x80>& weights_;
+  const bool checkPlainAtOnce_;
   const std::vector<TreeNode>& nodes_;
-  std::vector<bool> plainFiles_;
-  // Node j's entries are entries_[starts_[j] .. starts_[j + 1]).
+  // Node j's entries are entries_[starts_[j] .. starts_[j + 1]), sorted up to ends_[j].
   std::vector<std::int32_t> starts_;
+  std::vector<std::int32_t> ends_;
   std::vector<Entry> entries_;
   std::vector<bool> alikeAsPrevious_;
   // One folder's entries while they are sorted, and one name's simple weights.
@@ -248,18 +288,17 @@ FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, const NameOrd
       folder = catalogue.FolderOf(k);
       node = tree.NodeOf(catalogue.Folder(folder));
     }
-    const std::u16string_view name = FileName(own);
-    const NameOrder::Standing standing = names.StandingOf(name);
-    if (node == kNoNode || standing == NameOrder::Standing::Out) {
+    if (node == kNoNode) {
       order.Others.push_back(k);
       continue;
     }
     // A path without a separator lies in no folder at all.
-    const bool inFolder = name.size() < own.size();
-    files.push_back({k, inFolder ? node : kRoot, standing == NameOrder::Standing::Plain});
+    const bool inFolder = FileName(own).size() < own.size();
+    files.push_back({k, inFolder ? node : kRoot});
   }
   EntryOrder entries(catalogue, names, tree.Nodes());
-  entries.Fill(files);
+  entries.Fill(files, order.Others);
+  std::sort(order.Others.begin(), order.Others.end());
   entries.Read(order);
   return order;
 }

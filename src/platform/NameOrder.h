@@ -31,6 +31,9 @@ class NameOrder {
   // The primary weight of each printable ASCII unit (that of its folding) and of the
   // separator, by the unit; 0 elsewhere.
   virtual const std::array<char16_t, 0x80>& PlainWeights() const = 0;
+  // Whether two printable ASCII units side by side may join (Danish "aa"). Where none may, a
+  // name is plain exactly when each of its units has a plain weight other than the separator's.
+  virtual bool JoinsPlainUnits() const = 0;
   // Appends to weights the primary weights of name in sixteen bits each (a subfolder's then
   // the separator's) and true, where two names then compare as their weights do, the shorter
   // first where one begins the other. False where it cannot tell, weights then holding any

@@ -25,7 +25,7 @@ constexpr std::u16string_view kPieces[] = {
     u"E",      u"e\u0301", u"\u0301", u"\u00DF", u"ss",     u"\u03A3",     u"\u03C2", u"\u03C3",
     u"\u212A", u"k",       u"\uFF0F", u"\u5199", u"\u771F", u"\U0001F600", u"\u00AD", u"\t",
     u"\xDC80", u"\u0E40",  u"\u0E01", u"\u0131", u"\u00E5", u"\u00E4",     u"\u00F6", u"\u0142",
-    u"\u2105", u"\u2215",  u"\u200D", u"\u00A9", u"\u2022"};
+    u"\u2105", u"\u2215",  u"\u200D", u"\u00A9", u"\u2022", u"\u0430",     u"\u05D0"};
 
 // Names alike but for accents, width, case, canonical form or contraction, that land in one
 // folder often.

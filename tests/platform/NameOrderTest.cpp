@@ -22,8 +22,10 @@ constexpr std::u16string_view kPieces[] = {
     u"k",      u"\uFF0F", u"\u5199", u"\u00AD", u"\t",     u"\xDC80", u"\u0E40",
     u"\u0E01", u"\u0131", u"\u00E5", u"\u00F6", u"\u2105", u"\u00A9", u"\U0001F389"};
 
-constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES",
-                                    "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR", "th_TH"};
+constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES", "el_GR",
+                                    "ru_RU", "ja_JP", "sv_SE", "tr_TR", "th_TH",
+                                    // Greek before Latin: the element iterator does not show it
+                                    "en_US@colReorder=grek-latn"};
 
 int Sign(int value) {
   return (value > 0) - (value < 0);

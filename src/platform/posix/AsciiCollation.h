@@ -62,6 +62,8 @@ class AsciiCollation {
   char16_t SimpleWeight(char16_t unit) const;
   // Whether no contraction joins two units side by side in text, which is printable ASCII.
   bool JoinsNothing(std::u16string_view text) const;
+  // Whether some contraction joins two printable ASCII units side by side.
+  bool JoinsAnyPair() const { return joinsAnyPair_; }
 
  private:
   AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners,

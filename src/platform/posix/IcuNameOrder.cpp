@@ -141,8 +141,9 @@ bool IcuNameOrder::AppendSimpleWeights(Name name, std::u16string& weights) const
 
 // The primary weights of text's collation elements in order, as the element iterator gives
 // them: sixteen bits each, a longer weight in two. Primary weights are prefix-free (no weight
-// begins another), so the halves compare as the whole weights do; the iterator leaves scripts
-// unreordered, which a collator with a tree order does not reorder.
+// begins another), so the halves compare as the whole weights do. They are the weights before
+// any reordering of scripts, but a collator that reorders has no simple weights (ElementWeights)
+// and so no tree order.
 bool IcuNameOrder::AppendElementWeights(std::u16string_view text, std::u16string& weights) const {
   if (!elements_) return false;
   UErrorCode status = U_ZERO_ERROR;

@@ -34,6 +34,7 @@ class IcuNameOrder final : public NameOrder {
 
   Standing StandingOf(std::u16string_view name) const override;
   const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }
+  bool JoinsPlainUnits() const override { return ascii_.JoinsAnyPair(); }
   bool AppendSimpleWeights(Name name, std::u16string& weights) const override;
   void PrimaryKey(Name name, std::string& key) const override;
   int ComparePrimary(Name x, Name y) const override;

@@ -24,6 +24,7 @@ class LcidNameOrder final : public NameOrder {
 
   Standing StandingOf(std::u16string_view name) const override;
   const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }
+  bool JoinsPlainUnits() const override { return joinedPairs_.any(); }
   // Only plain names have simple weights here.
   bool AppendSimpleWeights(Name, std::u16string&) const override { return false; }
   void PrimaryKey(Name name, std::string& key) const override;
