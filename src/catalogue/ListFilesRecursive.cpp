@@ -36,9 +36,9 @@ bool IsDotEntry(std::u16string_view name) {
 
 // A name that holds the separator itself (a Linux name seen through Wine) stays one name:
 // its separators become platform::kSeparatorInName, so it never joins folders.
-std::u16string_view StoredName(std::u16string_view name, std::u16string& scratch) {
-  if (name.find(platform::kPathSeparator) == std::u16string_view::npos) return name;
-  scratch.assign(name);
+std::u16string_view StoredName(const FindRecord& record, std::u16string& scratch) {
+  if (!record.NameHoldsSeparator) return record.FileName;
+  scratch.assign(record.FileName);
   std::replace(scratch.begin(), scratch.end(), platform::kPathSeparator,
                platform::kSeparatorInName);
   return scratch;
@@ -90,21 +90,20 @@ void AddFile(const FindRecord& record, DriveCatalogue& catalogue, const RunConte
              const std::u16string& folder) {
   // The RelativePath: the full path without the drive letter and colon.
   catalogue.AddFile(KeyOf(record, context, folder), std::u16string_view(folder).substr(2),
-                    StoredName(record.FileName, context.scratch.StoredName));
+                    StoredName(record, context.scratch.StoredName));
   context.view.SetFileCount(catalogue.LastIndex() + 1);
 }
 
 // A subfolder of folder, at depth, to walk later. One whose name holds the separator cannot
 // be opened by its path (that path leads elsewhere), so it is reported as a folder that could
 // not be listed.
-void AddSubfolder(const std::u16string& name, std::size_t depth,
-                  std::vector<PendingFolder>& pending, const RunContext& context,
-                  const std::u16string& folder) {
-  if (name.find(platform::kPathSeparator) == std::u16string::npos) {
-    pending.push_back({name, depth, folder.size()});
+void AddSubfolder(const FindRecord& record, std::size_t depth, std::vector<PendingFolder>& pending,
+                  const RunContext& context, const std::u16string& folder) {
+  if (!record.NameHoldsSeparator) {
+    pending.push_back({record.FileName, depth, folder.size()});
     return;
   }
-  ReportFileError(context, folder, StoredName(name, context.scratch.StoredName),
+  ReportFileError(context, folder, StoredName(record, context.scratch.StoredName),
                   platform::kInvalidNameError);
 }
 
@@ -134,7 +133,7 @@ WalkOutcome ListFolder(platform::FolderChain& chain, const PendingFolder& curren
     if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
     if (!IsDotEntry(record.FileName) && !IsExcluded(context.options, folder, record.FileName)) {
       if (record.Attributes & platform::kDirectoryAttribute) {
-        AddSubfolder(record.FileName, current.depth + 1, pending, context, folder);
+        AddSubfolder(record, current.depth + 1, pending, context, folder);
       } else {
         AddFile(record, catalogue, context, folder);
       }

@@ -52,6 +52,9 @@ struct FindRecord {
   std::uint32_t SizeHigh = 0;
   std::uint32_t SizeLow = 0;
   std::u16string FileName;  // cut before its first NUL
+  // Whether FileName holds kPathSeparator, which Linux never lets a name hold but Windows shows
+  // in a Linux name seen through Wine.
+  bool NameHoldsSeparator = false;
   // Nonzero when the entry was listed but its size and times could not be read: the error
   // that stopped it (also saved). The other fields then hold nothing read from the file system
   // but the directory attribute, where the listing itself marked the entry as a folder.

@@ -31,6 +31,11 @@ constexpr RoundTrip kRoundTrips[] = {
     {"truncated sequence", "\xE2\x82", u"\xDCE2\xDC82"},
     {"encoded surrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
     {"overlong slash", "\xC0\xAF", u"\xDCC0\xDCAF"},
+    {"long ASCII runs around other bytes",
+     "report-2024 caf\xC3\xA9 and\xFF"
+     "then eight more",
+     u"report-2024 caf\u00E9 and\xDCFF"
+     u"then eight more"},
 };
 
 TEST(UtfTest, TextAndInvalidBytesSurviveTheRoundTrip) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace quillmere::platform {
 
@@ -91,7 +92,18 @@ void FromUtf8(std::string_view bytes, std::u16string& out) {
   out.resize(bytes.size());
   std::size_t written = 0;
   for (std::size_t i = 0; i < bytes.size();) {
-    // Most names are mostly ASCII, which stands for itself.
+    // Most names are mostly ASCII, which stands for itself: eight bytes are widened at once
+    // where none has its high bit set.
+    std::uint64_t eight = 0;
+    if (bytes.size() - i >= sizeof eight) {
+      std::memcpy(&eight, bytes.data() + i, sizeof eight);
+      if ((eight & 0x8080'8080'8080'8080) == 0) {
+        for (std::size_t k = 0; k < sizeof eight; ++k) out[written + k] = bytes[i + k];
+        i += sizeof eight;
+        written += sizeof eight;
+        continue;
+      }
+    }
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte < 0x80) {
       out[written++] = byte;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/Path.h"
 #include "win32/NativePath.h"
 #include "win32/SaveOutcome.h"
 
@@ -59,6 +60,7 @@ void CopyRecord(const WIN32_FIND_DATAW& data, FindRecord& record) {
   const wchar_t* fieldEnd = std::end(data.cFileName);
   const wchar_t* nul = std::find(name, fieldEnd, L'\0');
   record.FileName.assign(name, nul == name ? fieldEnd : nul);
+  record.NameHoldsSeparator = record.FileName.find(kPathSeparator) != std::u16string::npos;
   record.MetadataError = 0;
 }
 
