@@ -85,6 +85,12 @@ int CompareFolded(std::u16string_view x, std::u16string_view y) {
   // Units both share fold alike; a shared high surrogate may pair with what differs after it.
   std::size_t shared = std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin();
   if (shared > 0 && IsHighSurrogate(x[shared - 1])) --shared;
+  // ASCII folds by itself, and ends no surrogate pair.
+  for (; shared < x.size() && shared < y.size() && x[shared] < 0x80 && y[shared] < 0x80; ++shared) {
+    const char16_t xUnit = FoldAscii(x[shared]);
+    const char16_t yUnit = FoldAscii(y[shared]);
+    if (xUnit != yUnit) return xUnit < yUnit ? -1 : 1;
+  }
   FoldedUnits xUnits(x.substr(shared));
   FoldedUnits yUnits(y.substr(shared));
   for (;;) {
