@@ -15,7 +15,9 @@ namespace quillmere::platform {
 // Whether x and y hold the same code units: as bytes, which the library compares far faster
 // than units of char16_t one by one.
 inline bool SameUnits(std::u16string_view x, std::u16string_view y) {
-  return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(char16_t)) == 0;
+  // An empty view may point nowhere, which memcmp must never be given.
+  return x.size() == y.size() &&
+         (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(char16_t)) == 0);
 }
 
 struct PathPieces {
