@@ -64,13 +64,13 @@ void MarkAdjacentPrintablePairs(const icu::UnicodeString& text, AsciiCollation::
   }
 }
 
-// No printable ASCII character may expand into several elements. Collects into joiners every
-// character after the first of every contraction (prefix rules included, as contractions of
-// the prefix and the character), and into joinedPairs every two printable ASCII characters
-// side by side in one (Danish "aa", Czech "ch"): where such a pair meets, only the keys can
-// tell where an element begins. A contraction of an ASCII character with a non-ASCII one (the
-// root collation's "l" + middle dot) is left to the joiners.
-bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners,
+// No printable ASCII character may expand into several elements. Collects into joined every
+// character of every contraction (prefix rules included, as contractions of the prefix and the
+// character), into joiners every one after the first, and into joinedPairs every two printable
+// ASCII characters side by side in one (Danish "aa", Czech "ch"): where such a pair meets, only the
+// keys can tell where an element begins. A contraction of an ASCII character with a non-ASCII one
+// (the root collation's "l" + middle dot) is left to the joiners.
+bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joined, icu::UnicodeSet& joiners,
                        AsciiCollation::Pairs& joinedPairs) {
   icu::UnicodeSet contractions;
   icu::UnicodeSet expansions;
@@ -83,6 +83,7 @@ bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joiners,
   while (entry.next()) {
     const icu::UnicodeString& text = entry.getString();
     MarkAdjacentPrintablePairs(text, joinedPairs);
+    joined.addAll(text);
     for (int32_t i = text.moveIndex32(0, 1); i < text.length(); i = text.moveIndex32(i, 1)) {
       joiners.add(text.char32At(i));
     }
@@ -127,14 +128,16 @@ bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ran
 }  // namespace
 
 std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
+  icu::UnicodeSet joined;
   icu::UnicodeSet joiners;
   Pairs joinedPairs;
-  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator, joiners, joinedPairs)) {
+  if (!AttributesAllowTable(collator) ||
+      !MapsAsciiOneToOne(collator, joined, joiners, joinedPairs)) {
     return std::nullopt;
   }
   const Ranks ranks = RanksOf(collator);
   if (!RanksArePrimary(collator, ranks)) return std::nullopt;
-  return AsciiCollation(collator, ranks, std::move(joiners), joinedPairs);
+  return AsciiCollation(collator, ranks, std::move(joined), std::move(joiners), joinedPairs);
 }
 
 namespace {

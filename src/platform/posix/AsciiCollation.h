@@ -4,6 +4,7 @@
 #pragma once
 
 #include <unicode/ucol.h>
+#include <unicode/uniset.h>
 
 #include <array>
 #include <bitset>
@@ -64,11 +65,15 @@ class AsciiCollation {
   bool JoinsNothing(std::u16string_view text) const;
   // Whether some contraction joins two printable ASCII units side by side.
   bool JoinsAnyPair() const { return joinsAnyPair_; }
+  // Every character of the collator's contractions and prefix rules: around them, a character
+  // may weigh otherwise than alone.
+  const icu::UnicodeSet& ContractionCharacters() const { return joined_; }
 
  private:
-  AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joiners,
-                 const Pairs& joinedPairs)
+  AsciiCollation(const UCollator* collator, const Ranks& ranks, icu::UnicodeSet joined,
+                 icu::UnicodeSet joiners, const Pairs& joinedPairs)
       : ranks_(ranks),
+        joined_(std::move(joined)),
         joinedPairs_(joinedPairs),
         joinsAnyPair_(joinedPairs.any()),
         elements_(collator, std::move(joiners)),
@@ -108,6 +113,7 @@ class AsciiCollation {
   int CompareFrom(const Text& x, const Text& y, std::size_t shared) const;
 
   Ranks ranks_;
+  icu::UnicodeSet joined_;
   // Printable ASCII characters that some contraction holds side by side.
   Pairs joinedPairs_;
   bool joinsAnyPair_;

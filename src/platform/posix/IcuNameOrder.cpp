@@ -4,8 +4,6 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucoleitr.h>
-#include <unicode/uniset.h>
-#include <unicode/usetiter.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
@@ -20,18 +18,6 @@
 namespace quillmere::platform {
 
 namespace {
-
-// The code points of every contraction and prefix rule of the collator: around them, a
-// character may weigh otherwise than alone. False where they cannot be read.
-bool ReadJoinedCodePoints(const UCollator* collator, icu::UnicodeSet& joined) {
-  icu::UnicodeSet contractions;
-  UErrorCode status = U_ZERO_ERROR;
-  ucol_getContractionsAndExpansions(collator, contractions.toUSet(), nullptr, true, &status);
-  if (U_FAILURE(status)) return false;
-  icu::UnicodeSetIterator entry(contractions);
-  while (entry.next()) joined.addAll(entry.getString());
-  return true;
-}
 
 // An element iterator over no text yet.
 ElementIterator OpenElements(const UCollator* collator) {
@@ -61,8 +47,7 @@ bool ReadPrimaryOrders(const UCollator* collator, UChar32 c, std::vector<std::in
 
 std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
                                                 const AsciiCollation& ascii) {
-  icu::UnicodeSet joined;
-  if (!ReadJoinedCodePoints(collator, joined) || joined.contains(kPathSeparator) ||
+  if (ascii.ContractionCharacters().contains(kPathSeparator) ||
       ascii.SimpleWeight(kPathSeparator) == 0) {
     return nullptr;
   }
@@ -75,16 +60,14 @@ std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
   icu::LocalUCollatorPointer primary(ucol_clone(collator, &status));
   if (U_FAILURE(status)) return nullptr;
   ucol_setStrength(primary.getAlias(), UCOL_PRIMARY);
-  return std::make_unique<IcuNameOrder>(std::move(primary), ascii, std::move(joined),
-                                        separator.front());
+  return std::make_unique<IcuNameOrder>(std::move(primary), ascii, separator.front());
 }
 
 IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii,
-                           icu::UnicodeSet joined, std::int32_t separatorOrder)
+                           std::int32_t separatorOrder)
     : primary_(std::move(primary)),
       elements_(OpenElements(primary_.getAlias())),
       ascii_(ascii),
-      joined_(std::move(joined)),
       separatorOrder_(separatorOrder) {
   for (char16_t unit = AsciiCollation::kFirst; unit <= AsciiCollation::kLast; ++unit) {
     plainWeights_[unit] = ascii.SimpleWeight(unit);
@@ -105,7 +88,8 @@ bool IcuNameOrder::WeighsApart(UChar32 c) const {
 
 bool IcuNameOrder::WeighsApartAlone(UChar32 c) const {
   std::vector<std::int32_t> orders;
-  return !joined_.contains(c) && ReadPrimaryOrders(primary_.getAlias(), c, orders) &&
+  return !ascii_.ContractionCharacters().contains(c) &&
+         ReadPrimaryOrders(primary_.getAlias(), c, orders) &&
          std::find(orders.begin(), orders.end(), separatorOrder_) == orders.end();
 }
 

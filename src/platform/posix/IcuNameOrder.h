@@ -4,7 +4,6 @@
 
 #include <unicode/ucol.h>
 #include <unicode/ucoleitr.h>
-#include <unicode/uniset.h>
 
 #include <array>
 #include <cstdint>
@@ -27,10 +26,9 @@ class IcuNameOrder final : public NameOrder {
   // weight, so that whole paths need not compare as their names do.
   static std::unique_ptr<IcuNameOrder> For(const UCollator* collator, const AsciiCollation& ascii);
 
-  // joined: the code points of the collator's contractions; separatorOrder: the separator's
-  // primary weight as the element iterator gives it.
+  // separatorOrder: the separator's primary weight as the element iterator gives it.
   IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii,
-               icu::UnicodeSet joined, std::int32_t separatorOrder);
+               std::int32_t separatorOrder);
 
   Standing StandingOf(std::u16string_view name) const override;
   const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }
@@ -50,7 +48,6 @@ class IcuNameOrder final : public NameOrder {
   icu::LocalUCollatorPointer primary_;
   ElementIterator elements_;
   const AsciiCollation& ascii_;
-  const icu::UnicodeSet joined_;
   const std::int32_t separatorOrder_;
   std::array<char16_t, 0x80> plainWeights_{};
   mutable std::unordered_map<UChar32, bool> weighsApart_;
