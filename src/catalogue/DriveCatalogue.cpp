@@ -6,7 +6,7 @@
 namespace quillmere {
 
 void DriveCatalogue::Clear() {
-  *this = DriveCatalogue();
+  *this = DriveCatalogue(*locale_);
 }
 
 void DriveCatalogue::AddFile(const AttributeKey& key, std::u16string_view folder,

@@ -10,6 +10,7 @@
 #include "catalogue/AttributeKey.h"
 #include "catalogue/PackedTexts.h"
 #include "catalogue/SortKeyCache.h"
+#include "platform/Locale.h"
 #include "platform/PathPieces.h"
 
 namespace quillmere {
@@ -24,8 +25,16 @@ enum MatchStateCode : std::int32_t {
 
 class DriveCatalogue {
  public:
-  // Forgets every file, so that the catalogue can be built again from nothing.
+  // Paths ordered and compared under the user's locale, or under locale (which must outlive
+  // the catalogue).
+  DriveCatalogue() : DriveCatalogue(platform::UserLocale()) {}
+  explicit DriveCatalogue(const platform::Locale& locale) : locale_(&locale) {}
+
+  // Forgets every file, so that the catalogue can be built again from nothing, under the same
+  // locale.
   void Clear();
+
+  const platform::Locale& Locale() const { return *locale_; }
 
   // Appends one file: its RelativePath is folder, which ends in the separator (or is empty),
   // then name, which holds none.
@@ -44,12 +53,14 @@ class DriveCatalogue {
   std::int32_t FolderOf(std::int32_t k) const { return fileFolders_[static_cast<std::size_t>(k)]; }
   const std::vector<AttributeKey>& Attributes() const { return attributes_; }
 
-  std::vector<std::int32_t> Order;  // lists the paths in ascending TextCompare order
+  // Lists the paths in ascending TextCompare order, the same name by code units (SortCatalogue).
+  std::vector<std::int32_t> Order;
   std::vector<std::int32_t> MatchState;
   // Built while sorting and searching; only ever adds what the paths already determine.
   mutable SortKeyCache SortKeys;
 
  private:
+  const platform::Locale* locale_;
   // Each folder's text once, without the separator that ends it: a folder's files are added
   // one after another.
   PathList folders_;
@@ -66,14 +77,15 @@ struct CataloguePath {
 
   platform::PathPieces Text() const { return catalogue->Path(k); }
   std::string_view Key() const {
-    return catalogue->SortKeys.KeyOf(k, catalogue->LastIndex() + 1, Text());
+    return catalogue->SortKeys.KeyOf(catalogue->Locale(), k, catalogue->LastIndex() + 1, Text());
   }
 };
 
-// TextCompare of two catalogue paths, with their kept sort keys.
+// TextCompare of two catalogue paths, with their kept sort keys, under the locale of x's
+// catalogue (which y's shares).
 inline int TextCompare(const CataloguePath& x, const CataloguePath& y) {
   return platform::CompareTexts(
-      platform::UserLocale(), x.Text(), y.Text(), [&x] { return x.Key(); },
+      x.catalogue->Locale(), x.Text(), y.Text(), [&x] { return x.Key(); },
       [&y] { return y.Key(); });
 }
 

@@ -1,12 +1,11 @@
 // Paths whose names can all stand in the folder tree (most of them, in most locales) are
 // ordered by it, those alike at the primary level among themselves by whole paths; the others
-// by QuickSortIndex, then merged in. That order is the only one QuickSortIndex could give
-// unless some paths are the same name: then QuickSortIndex itself places them, comparing
-// positions in that order instead of paths.
+// by QuickSortIndex, then merged in. Paths that are the same name are then put in the order of
+// their code units.
 #include "catalogue/SortCatalogue.h"
 
 #include <algorithm>
-#include <numeric>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,108 +17,71 @@ namespace quillmere {
 
 namespace {
 
-// A path by its position in the catalogue's order, paths of one name sharing one.
-struct RankedPath {
-  std::int32_t rank;
-};
-
-int TextCompare(RankedPath x, RankedPath y) {
-  return (x.rank > y.rank) - (x.rank < y.rank);
-}
-
-class RankedPaths {
- public:
-  explicit RankedPaths(const std::vector<std::int32_t>& ranks) : ranks_(ranks) {}
-  RankedPath operator[](std::int32_t k) const { return {ranks_[static_cast<std::size_t>(k)]}; }
-
- private:
-  const std::vector<std::int32_t>& ranks_;
-};
-
-// Orders each run of paths alike at the primary level by whole paths; sameName then tells
-// whether each listed path is the same name as the one before it.
-void OrderAlikeRuns(const DriveCatalogue& catalogue, FolderTreeOrder& tree,
-                    std::vector<bool>& sameName) {
+// Orders each run of paths alike at the primary level by whole paths.
+void OrderAlikeRuns(const DriveCatalogue& catalogue, FolderTreeOrder& tree) {
   const SortablePaths paths(catalogue);
   const auto listed = static_cast<std::int32_t>(tree.Listed.size());
-  sameName.assign(tree.Listed.size(), false);
   for (std::int32_t first = 0; first < listed;) {
     std::int32_t last = first;
     while (last + 1 < listed && tree.AlikeAsPrevious[static_cast<std::size_t>(last + 1)]) ++last;
-    if (last > first) {
-      modSortStringPtr::QuickSortIndex(paths, tree.Listed, first, last);
-      for (std::int32_t i = first + 1; i <= last; ++i) {
-        sameName[static_cast<std::size_t>(i)] =
-            TextCompare(paths[tree.Listed[static_cast<std::size_t>(i - 1)]],
-                        paths[tree.Listed[static_cast<std::size_t>(i)]]) == 0;
-      }
-    }
+    if (last > first) modSortStringPtr::QuickSortIndex(paths, tree.Listed, first, last);
     first = last + 1;
   }
 }
 
-// The ascending merge of the listed paths and the others, both ascending, into
-// catalogue.Order; whether each is the same name as the one before it into sameName, which
-// holds that for the listed ones on entry.
-void Merge(const FolderTreeOrder& tree, DriveCatalogue& catalogue, std::vector<bool>& sameName) {
+// The ascending merge of the listed paths and the others, both ascending, into catalogue.Order.
+void Merge(const FolderTreeOrder& tree, DriveCatalogue& catalogue) {
   const SortablePaths paths(catalogue);
   const std::int32_t lastListed = static_cast<std::int32_t>(tree.Listed.size()) - 1;
   std::vector<std::int32_t>& order = catalogue.Order;
-  std::vector<bool> merged;
   order.clear();
-  // Where the next listed path is, and whether the last one merged was the listed one before.
-  std::int32_t next = 0;
-  bool afterListed = false;
-  const auto append = [&](std::int32_t k, bool listed) {
-    const bool same = listed && afterListed
-                          ? sameName[static_cast<std::size_t>(next)]
-                          : !order.empty() && TextCompare(paths[order.back()], paths[k]) == 0;
-    order.push_back(k);
-    merged.push_back(same);
-    afterListed = listed;
-  };
+  std::int32_t next = 0;  // where the next listed path is
   for (const std::int32_t other : tree.Others) {
     const std::int32_t end = modBinarySearchStringText::LowerBoundFrom(
         paths, tree.Listed, paths[other], next, lastListed);
-    for (; next < end; ++next) append(tree.Listed[static_cast<std::size_t>(next)], true);
-    append(other, false);
+    order.insert(order.end(), tree.Listed.begin() + next, tree.Listed.begin() + end);
+    order.push_back(other);
+    next = end;
   }
-  for (; next <= lastListed; ++next) append(tree.Listed[static_cast<std::size_t>(next)], true);
-  sameName = std::move(merged);
+  order.insert(order.end(), tree.Listed.begin() + next, tree.Listed.end());
 }
 
-// QuickSortIndex of catalogue.Order, which is already ascending, where some paths are the same
-// name: their positions decide instead of their paths.
-void PlaceSameNames(DriveCatalogue& catalogue, const std::vector<bool>& sameName) {
+// Paths that are the same name stand side by side in catalogue.Order: each run of them is put
+// in the order of their code units as written, so that the order is the same however the walk
+// happened to find them (paths alike even in those, which no one file system lists, in the
+// order found).
+void OrderSameNamesByUnits(DriveCatalogue& catalogue) {
   std::vector<std::int32_t>& order = catalogue.Order;
-  std::vector<std::int32_t> ranks(order.size());
-  std::int32_t rank = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (i > 0 && !sameName[i]) ++rank;
-    ranks[static_cast<std::size_t>(order[i])] = rank;
+  const auto sameName = [&catalogue](std::int32_t x, std::int32_t y) {
+    return platform::SameName(catalogue.Path(x), catalogue.Path(y));
+  };
+  const auto byUnits = [&catalogue](std::int32_t x, std::int32_t y) {
+    const int order = platform::CompareUnits(catalogue.Path(x), catalogue.Path(y));
+    return order != 0 ? order < 0 : x < y;
+  };
+  for (auto first = order.begin(); first != order.end();) {
+    auto end = std::next(first);
+    while (end != order.end() && sameName(*std::prev(end), *end)) ++end;
+    if (std::distance(first, end) > 1) std::sort(first, end, byUnits);
+    first = end;
   }
-  std::iota(order.begin(), order.end(), 0);
-  modSortStringPtr::QuickSortIndex(RankedPaths(ranks), order, 0, catalogue.LastIndex());
 }
 
 }  // namespace
 
 void SortCatalogue(DriveCatalogue& catalogue) {
-  const platform::NameOrder* names = platform::UserLocale().TreeOrder();
+  const platform::NameOrder* names = catalogue.Locale().TreeOrder();
   if (names == nullptr) {
     modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
                                      catalogue.LastIndex());
-    return;
+  } else {
+    FolderTreeOrder tree = OrderByFolderTree(catalogue, *names);
+    OrderAlikeRuns(catalogue, tree);
+    modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), tree.Others, 0,
+                                     static_cast<std::int32_t>(tree.Others.size()) - 1);
+    Merge(tree, catalogue);
   }
-  FolderTreeOrder tree = OrderByFolderTree(catalogue, *names);
-  std::vector<bool> sameName;
-  OrderAlikeRuns(catalogue, tree, sameName);
-  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), tree.Others, 0,
-                                   static_cast<std::int32_t>(tree.Others.size()) - 1);
-  Merge(tree, catalogue, sameName);
-  if (std::find(sameName.begin(), sameName.end(), true) != sameName.end()) {
-    PlaceSameNames(catalogue, sameName);
-  }
+  OrderSameNamesByUnits(catalogue);
 }
 
 }  // namespace quillmere

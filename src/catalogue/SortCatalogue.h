@@ -1,4 +1,4 @@
-// Ordering a catalogue's paths: the order QuickSortIndex gives them, found without comparing
+// Ordering a catalogue's paths: the order of QuickSortIndex made total, found without comparing
 // whole paths where the locale allows.
 #pragma once
 
@@ -6,8 +6,9 @@
 
 namespace quillmere {
 
-// Sets catalogue.Order (0, 1, 2, ... on entry) to exactly what QuickSortIndex over the
-// catalogue's paths leaves in it.
+// Sets catalogue.Order (0, 1, 2, ... on entry) to the catalogue's paths in ascending TextCompare
+// order under its locale, those that are the same name in the order of their code units as
+// written: the one order of its paths, however they were found.
 void SortCatalogue(DriveCatalogue& catalogue);
 
 }  // namespace quillmere

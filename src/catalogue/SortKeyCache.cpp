@@ -3,8 +3,8 @@
 
 namespace quillmere {
 
-std::string_view SortKeyCache::KeyOf(std::int32_t k, std::int32_t files,
-                                     const platform::PathPieces& path) {
+std::string_view SortKeyCache::KeyOf(const platform::Locale& locale, std::int32_t k,
+                                     std::int32_t files, const platform::PathPieces& path) {
   if (slots_.size() < static_cast<std::size_t>(files)) {
     slots_.resize(static_cast<std::size_t>(files), kNotBuilt);
   }
@@ -12,7 +12,7 @@ std::string_view SortKeyCache::KeyOf(std::int32_t k, std::int32_t files,
   if (slot == kNotBuilt) {
     whole_.clear();
     path.AppendTo(whole_);
-    platform::MakeSortKey(platform::UserLocale(), whole_, key_, folded_);
+    platform::MakeSortKey(locale, whole_, key_, folded_);
     slot = keys_.Size();
     keys_.Append(key_);
   }

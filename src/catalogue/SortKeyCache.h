@@ -15,9 +15,10 @@ namespace quillmere {
 
 class SortKeyCache {
  public:
-  // The key of file k of files (always the same files), whose path is path, under the user's
-  // locale.
-  std::string_view KeyOf(std::int32_t k, std::int32_t files, const platform::PathPieces& path);
+  // The key of file k of files (always the same files), whose path is path, under locale
+  // (always the same).
+  std::string_view KeyOf(const platform::Locale& locale, std::int32_t k, std::int32_t files,
+                         const platform::PathPieces& path);
 
  private:
   // Keys in the order they were built; where each path's key is, or kNotBuilt.

@@ -12,15 +12,10 @@ bool SameNameAt(const DriveCatalogue& catalogue, std::int32_t x, std::int32_t y)
   return platform::SameName(catalogue.Path(catalogue.Order[x]), catalogue.Path(catalogue.Order[y]));
 }
 
-// The positions of group, in the order of their paths' code units.
-void PositionsByCodeUnits(const DriveCatalogue& catalogue, NameGroup group,
-                          std::vector<std::int32_t>& positions) {
+// The positions of group, which the sort leaves in the order of their paths' code units.
+void PositionsByCodeUnits(NameGroup group, std::vector<std::int32_t>& positions) {
   positions.resize(static_cast<std::size_t>(group.last - group.first + 1));
   std::iota(positions.begin(), positions.end(), group.first);
-  std::sort(positions.begin(), positions.end(), [&catalogue](std::int32_t x, std::int32_t y) {
-    return platform::CompareUnits(catalogue.Path(catalogue.Order[x]),
-                                  catalogue.Path(catalogue.Order[y])) < 0;
-  });
 }
 
 }  // namespace
@@ -45,8 +40,8 @@ void GroupPartners::Pair(const DriveCatalogue& probe, NameGroup probeGroup,
     partners_[0] = other.Order[otherGroup.first];
     return;
   }
-  PositionsByCodeUnits(probe, probeGroup, probePositions_);
-  PositionsByCodeUnits(other, otherGroup, otherPositions_);
+  PositionsByCodeUnits(probeGroup, probePositions_);
+  PositionsByCodeUnits(otherGroup, otherPositions_);
   PairSpeltAlike(probe, other);
   // The rest pair one to one in code unit order; what the longer side has over stays alone.
   const std::size_t paired = std::min(probeLeft_.size(), otherLeft_.size());

@@ -79,11 +79,19 @@ class RandomTree {
   std::mt19937 random_;
 };
 
-// Sorts catalogue, then checks its order against QuickSortIndex's over whole paths.
+// Sorts catalogue, then checks its order against QuickSortIndex's over whole paths, the paths
+// of one name among themselves by their code units (by the order found where even those are
+// alike, which the random trees allow).
 void ExpectSortedAsWholePaths(DriveCatalogue& catalogue) {
   PrepareIndex(catalogue);
   std::vector<std::int32_t> expected = catalogue.Order;
-  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), expected, 0, catalogue.LastIndex());
+  const SortablePaths paths(catalogue);
+  modSortStringPtr::QuickSortIndex(paths, expected, 0, catalogue.LastIndex());
+  std::stable_sort(expected.begin(), expected.end(), [&](std::int32_t x, std::int32_t y) {
+    const int order = TextCompare(paths[x], paths[y]);
+    const int units = platform::CompareUnits(catalogue.Path(x), catalogue.Path(y));
+    return order != 0 ? order < 0 : units != 0 ? units < 0 : x < y;
+  });
   SortCatalogue(catalogue);
   ASSERT_EQ(catalogue.Order.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

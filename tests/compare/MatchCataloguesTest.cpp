@@ -6,9 +6,9 @@
 #include <map>
 #include <random>
 
+#include "catalogue/SortCatalogue.h"
 #include "output/TextOutput.h"
 #include "platform/CaseFolding.h"
-#include "sort/SortStringPtr.h"
 #include "support/CataloguePaths.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
@@ -34,8 +34,7 @@ DriveCatalogue Catalogue(const std::vector<FileRow>& files,
     test::AddPath(catalogue, i < keys.size() ? keys[i] : Key(files[i]), files[i].path);
   }
   PrepareIndex(catalogue);
-  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
-                                   catalogue.LastIndex());
+  SortCatalogue(catalogue);
   return catalogue;
 }
 

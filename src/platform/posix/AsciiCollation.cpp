@@ -91,11 +91,15 @@ bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joined, icu::
   return true;
 }
 
-// Characters the collator holds equal share a rank.
+// Each character is ranked as its folding, which is what the keys weigh ("I" as "i", even in
+// Turkish, where the collator weighs "I" as dotless "ı"); characters the collator holds equal
+// share a rank.
 AsciiCollation::Ranks RanksOf(const UCollator* collator) {
   std::array<char16_t, AsciiCollation::kCount> units;
   std::iota(units.begin(), units.end(), AsciiCollation::kFirst);
-  const auto less = [collator](char16_t x, char16_t y) { return CompareUnits(collator, x, y) < 0; };
+  const auto less = [collator](char16_t x, char16_t y) {
+    return CompareUnits(collator, AsciiCollation::Lower(x), AsciiCollation::Lower(y)) < 0;
+  };
   std::sort(units.begin(), units.end(), less);
   AsciiCollation::Ranks ranks{};
   std::uint8_t rank = 0;
@@ -106,20 +110,23 @@ AsciiCollation::Ranks RanksOf(const UCollator* collator) {
   return ranks;
 }
 
-// The ranks must also give the collator's answer at primary strength, for every pair and
-// against the empty string: then every character has a primary weight and no two differ by
-// accent alone, so a difference in rank is a difference in primary weight.
+// The ranks must also give the collator's answer at primary strength, for every pair of
+// foldings and against the empty string: then every character has a primary weight and no two
+// differ by accent alone, so a difference in rank is a difference in primary weight.
 bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ranks) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUCollatorPointer primary(ucol_clone(collator, &status));
   if (U_FAILURE(status)) return false;
   ucol_setStrength(primary.getAlias(), UCOL_PRIMARY);
   for (char16_t x = AsciiCollation::kFirst; x <= AsciiCollation::kLast; ++x) {
-    if (ucol_strcoll(primary.getAlias(), &x, 1, u"", 0) == UCOL_EQUAL) return false;
+    const char16_t xFolded = AsciiCollation::Lower(x);
+    if (ucol_strcoll(primary.getAlias(), &xFolded, 1, u"", 0) == UCOL_EQUAL) return false;
     for (char16_t y = AsciiCollation::kFirst; y <= AsciiCollation::kLast; ++y) {
       const int byRank =
           Sign(ranks[x - AsciiCollation::kFirst] - ranks[y - AsciiCollation::kFirst]);
-      if (CompareUnits(primary.getAlias(), x, y) != byRank) return false;
+      if (CompareUnits(primary.getAlias(), xFolded, AsciiCollation::Lower(y)) != byRank) {
+        return false;
+      }
     }
   }
   return true;
@@ -144,11 +151,11 @@ namespace {
 
 // Whether two characters that weigh the same at the primary level do at the secondary too:
 // printable ASCII of one rank (letter case is below the keys' levels).
-bool SameSecondary(std::u16string_view x, std::u16string_view y,
-                   const AsciiCollation::Ranks& ranks) {
-  return x.size() == 1 && y.size() == 1 && AsciiCollation::IsPrintable(x[0]) &&
-         AsciiCollation::IsPrintable(y[0]) &&
-         ranks[x[0] - AsciiCollation::kFirst] == ranks[y[0] - AsciiCollation::kFirst];
+bool SameSecondary(char32_t x, char32_t y, const AsciiCollation::Ranks& ranks) {
+  return x <= AsciiCollation::kLast && y <= AsciiCollation::kLast &&
+         AsciiCollation::IsPrintable(static_cast<char16_t>(x)) &&
+         AsciiCollation::IsPrintable(static_cast<char16_t>(y)) &&
+         ranks[x - AsciiCollation::kFirst] == ranks[y - AsciiCollation::kFirst];
 }
 
 }  // namespace
@@ -162,17 +169,15 @@ int AsciiCollation::CompareElementsFrom(std::u16string_view x, std::u16string_vi
     const ElementWeights::Element xElement = elements_.At(x, xAt);
     const ElementWeights::Element yElement = elements_.At(y, yAt);
     if (xElement.length == 0 || yElement.length == 0) return kUndecided;
-    const std::u16string_view xText = x.substr(xAt, xElement.length);
-    const std::u16string_view yText = y.substr(yAt, yElement.length);
     xAt += xElement.length;
     yAt += yElement.length;
-    // The same character weighs the same on both sides, whatever its weights.
-    if (xText == yText) continue;
+    // The same folding weighs the same on both sides, whatever its weights.
+    if (xElement.folded == yElement.folded) continue;
     if (xElement.primary == 0 || yElement.primary == 0) return kUndecided;
     if (xElement.primary != yElement.primary) return xElement.primary < yElement.primary ? -1 : 1;
     // Equal top bits of a longer weight, or more weights to come: only the keys can tell.
     if (!xElement.single || !yElement.single) return kUndecided;
-    secondariesEqual = secondariesEqual && SameSecondary(xText, yText, ranks_);
+    secondariesEqual = secondariesEqual && SameSecondary(xElement.folded, yElement.folded, ranks_);
   }
   if (xAt >= x.size() && yAt >= y.size()) return secondariesEqual ? 0 : kUndecided;
   // One ran out of primary weights first: it is the smaller if the other has one more.

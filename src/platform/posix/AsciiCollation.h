@@ -27,7 +27,7 @@ class AsciiCollation {
   static constexpr char16_t kLast = 0x7E;   // tilde
   static constexpr std::size_t kCount = kLast - kFirst + 1;
 
-  // One rank per printable ASCII character, ordered as the collator orders them.
+  // One rank per printable ASCII character, ordered as the collator orders their foldings.
   using Ranks = std::array<std::uint8_t, kCount>;
   // A mark for each two printable ASCII characters, the first before the second, letter case
   // left out as the keys leave it out.

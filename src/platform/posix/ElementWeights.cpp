@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/CaseFolding.h"
+
 namespace quillmere::platform {
 
 namespace {
@@ -41,49 +43,55 @@ ElementWeights::ElementWeights(const UCollator* collator, icu::UnicodeSet joiner
   joiners_.freeze();
 }
 
-bool ElementWeights::BeginsElement(char32_t c) const {
-  return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LEAD_CANONICAL_COMBINING_CLASS) ==
-             0 &&
-         !joiners_.contains(static_cast<UChar32>(c));
+const ElementWeights::Character& ElementWeights::CharacterOf(char32_t c) const {
+  Character& character = c < kBasicPlaneUnits ? basicPlane_[c] : otherPlanes_[c];
+  if (character.known) return character;
+  character.known = true;
+  character.folded = FoldCodePoint(c);
+  character.beginsElement = BeginsElement(character.folded);
+  ReadWeights(character);
+  return character;
+}
+
+bool ElementWeights::BeginsElement(char32_t folded) const {
+  return u_getIntPropertyValue(static_cast<UChar32>(folded),
+                               UCHAR_LEAD_CANONICAL_COMBINING_CLASS) == 0 &&
+         !joiners_.contains(static_cast<UChar32>(folded));
 }
 
 bool ElementWeights::StartsElementAt(std::u16string_view text, std::size_t i) const {
   if (i == 0 || i >= text.size()) return true;
   const auto [c, length] = CodePointAt(text, i);
-  return length > 0 && BeginsElement(c);
+  return length > 0 && CharacterOf(c).beginsElement;
 }
 
 ElementWeights::Element ElementWeights::At(std::u16string_view text, std::size_t i) const {
   const auto [c, length] = CodePointAt(text, i);
   if (length == 0 || !StartsElementAt(text, i) || !StartsElementAt(text, i + length)) return {};
-  const Weights weights = WeightsOf(c);
-  return {length, weights.primary, weights.single};
+  const Character& character = CharacterOf(c);
+  return {length, character.folded, character.primary, character.single};
 }
 
-ElementWeights::Weights ElementWeights::WeightsOf(char32_t c) const {
-  if (collator_ == nullptr) return {};
-  Weights& weights = c < kBasicPlaneUnits ? basicPlane_[c] : otherPlanes_[c];
-  if (weights.known) return weights;
-  weights.known = true;
+void ElementWeights::ReadWeights(Character& character) const {
+  if (collator_ == nullptr) return;
   UChar units[2];
   int32_t length = 0;
-  U16_APPEND_UNSAFE(units, length, static_cast<UChar32>(c));
+  U16_APPEND_UNSAFE(units, length, static_cast<UChar32>(character.folded));
   UErrorCode status = U_ZERO_ERROR;
   const ElementsPointer elements(ucol_openElements(collator_, units, length, &status),
                                  &ucol_closeElements);
-  if (U_FAILURE(status)) return weights;
+  if (U_FAILURE(status)) return;
   const int32_t first = ucol_next(elements.get(), &status);
-  if (U_FAILURE(status) || first == UCOL_NULLORDER) return weights;
-  weights.primary = static_cast<std::uint32_t>(ucol_primaryOrder(first));
+  if (U_FAILURE(status) || first == UCOL_NULLORDER) return;
+  character.primary = static_cast<std::uint32_t>(ucol_primaryOrder(first));
   // The element's only primary weight when nothing after it (a continuation of a long weight
   // included) carries one.
-  weights.single = true;
+  character.single = true;
   for (int32_t next = ucol_next(elements.get(), &status);
        U_SUCCESS(status) && next != UCOL_NULLORDER; next = ucol_next(elements.get(), &status)) {
-    if (ucol_primaryOrder(next) != 0) weights.single = false;
+    if (ucol_primaryOrder(next) != 0) character.single = false;
   }
-  if (U_FAILURE(status)) weights.primary = 0;
-  return weights;
+  if (U_FAILURE(status)) character.primary = 0;
 }
 
 }  // namespace quillmere::platform
