@@ -10,14 +10,16 @@
 
 #include "platform/posix/Collation.h"
 #include "support/RandomTexts.h"
+#include "support/SlowOrder.h"
 
 namespace quillmere::platform {
 namespace {
 
-// Printable ASCII, the letters of Danish and Czech contractions among them.
-constexpr std::u16string_view kPrintablePieces[] = {u"a", u"A",  u"b", u"B", u"c", u"C", u"h", u"H",
-                                                    u"z", u"Z",  u"0", u"1", u"9", u"-", u"_", u".",
-                                                    u"/", u"\\", u" ", u"~", u"=", u"<", u"'"};
+// Printable ASCII, the letters of Danish and Czech contractions and Turkish "i" and "I" among
+// them.
+constexpr std::u16string_view kPrintablePieces[] = {
+    u"i", u"I", u"a", u"A", u"b", u"B", u"c",  u"C", u"h", u"H", u"z", u"Z", u"0",
+    u"1", u"9", u"-", u"_", u".", u"/", u"\\", u" ", u"~", u"=", u"<", u"'"};
 
 // What the fast path must decide rightly or leave to the keys: TAB, a control character,
 // combining marks, letters that expand, carry accents or fold to ASCII, other scripts, the
@@ -25,7 +27,7 @@ constexpr std::u16string_view kPrintablePieces[] = {u"a", u"A",  u"b", u"B", u"c
 constexpr std::u16string_view kOtherPieces[] = {
     u"\t",     u"\1",     u"\u0301", u"\u0308", u"\u0338", u"\u00DF", u"\u00E9", u"\U0001F600",
     u"\u00FC", u"\u00C6", u"\u0416", u"\u03A9", u"\u5199", u"\u771F", u"\u00B7", u"\u0131",
-    u"\u017F", u"\u212A", u"\u00AD", u"\u0E40", u"\u30A2", u"\u00C5"};
+    u"\u017F", u"\u212A", u"\u00AD", u"\u0E40", u"\u30A2", u"\u00C5", u"\u0130", u"\u00EA"};
 
 // Texts whose pairs a careless table would get wrong: a combining mark that joins the letter
 // before it (Finnish "a" + diaeresis sorts after "z"), ignorable controls at the end, letters
@@ -98,7 +100,7 @@ void ExpectForAllPairs(const std::vector<std::u16string>& texts, Check check) {
 // Finnish contracts "a" with a combining diaeresis into a letter after "z"; Catalan joins
 // "l" and a middle dot; Greek and Russian put their own script first.
 constexpr const char* kLocales[] = {"en_US", "de_DE", "fi_FI", "da_DK", "cs_CZ", "ca_ES",
-                                    "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR"};
+                                    "el_GR", "ru_RU", "ja_JP", "sv_SE", "tr_TR", "az_AZ"};
 
 TEST(AsciiCollationTest, ComparesExactlyAsTheSortKeys) {
   // Mostly printable ASCII, so that many pairs reach a decision by rank.
@@ -291,6 +293,31 @@ TEST(AsciiCollationTest, DecidesEveryPairOfPrintableAsciiTexts) {
     ExpectForAllPairs(texts, [&](std::u16string_view x, std::u16string_view y) {
       return fastPath->Compare(x, y) == ByKeys(collation, x, y);
     });
+  }
+}
+
+// Turkish and Azerbaijani collate "I" as the capital of dotless "ı", while folding makes it "i":
+// every comparison weighs the folding, as the keys do.
+TEST(AsciiCollationTest, TurkishCapitalIWeighsAsItsFolding) {
+  struct Row {
+    const char* locale;
+    std::u16string_view x;
+    std::u16string_view y;
+    int expected;
+  };
+  constexpr Row kRows[] = {
+      {"tr-TR", u"FILE", u"file", 0},   {"tr-TR", u"i", u"I", 0},
+      {"tr-TR", u"image", u"Info", -1}, {"tr-TR", u"\u00EAI", u"\u00E9i", 1},
+      {"tr-TR", u"\u0130", u"Ia", -1},  {"tr-TR", u"/\u0130AAAA", u"/IAAAAAA/////", -1},
+      {"tr-TR", u"/I/x", u"/i", 1},     {"az-AZ", u"FILE", u"file", 0},
+      {"az-AZ", u"\u0131", u"I", -1},   {"tr-TR", u"\u0131x", u"ix", -1}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(std::string(row.locale) + " " + Escaped(row.x) + " " + Escaped(row.y));
+    const std::unique_ptr<Locale> locale = NamedLocale(row.locale);
+    ASSERT_NE(locale, nullptr);
+    EXPECT_EQ(test::Sign(TextCompare(*locale, row.x, row.y)), row.expected);
+    EXPECT_EQ(test::Sign(TextCompare(*locale, row.y, row.x)), -row.expected);
+    EXPECT_EQ(test::SlowTextCompare(*locale, row.x, row.y), row.expected);
   }
 }
 
