@@ -16,8 +16,19 @@ constexpr std::size_t kUnitDigits = 4;
 constexpr std::size_t kByteDigits = 2;
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
-bool IsControl(char16_t unit) {
-  return (unit >= 0x01 && unit <= 0x1F) || unit == 0x7F;
+constexpr char16_t kLineSeparator = 0x2028;
+constexpr char16_t kParagraphSeparator = 0x2029;
+
+// A unit that some reader of a line takes as a control or as the line's end: the C0 and C1
+// controls and DEL, and the line and paragraph separators, at which (as at NEL, U+0085) tools
+// that split lines by Unicode's rules break a line.
+bool IsControlOrLineBreak(char16_t unit) {
+  return (unit >= 0x01 && unit <= 0x1F) || (unit >= 0x7F && unit <= 0x9F) ||
+         unit == kLineSeparator || unit == kParagraphSeparator;
+}
+
+bool IsSurrogate(char16_t unit) {
+  return platform::IsHighSurrogate(unit) || platform::IsLowSurrogate(unit);
 }
 
 bool IsHexDigit(char16_t unit) {
@@ -44,8 +55,7 @@ bool BeginsWithEscape(std::u16string_view text, std::u16string_view prefix, std:
 // "<" that would read as an escape is, so that each text can mean only one name.
 bool NeedsUnitEscape(std::u16string_view rest) {
   const char16_t unit = rest.front();
-  if (IsControl(unit) || platform::IsHighSurrogate(unit) || platform::IsLowSurrogate(unit))
-    return true;
+  if (IsControlOrLineBreak(unit) || IsSurrogate(unit)) return true;
   return unit == u'<' && (BeginsWithEscape(rest, kUnitPrefix, kUnitDigits) ||
                           BeginsWithEscape(rest, kBytePrefix, kByteDigits));
 }
@@ -64,8 +74,8 @@ void AppendEscape(std::u16string& out, std::u16string_view prefix, unsigned valu
 std::u16string EscapedName(std::u16string_view path) {
   // Most names hold none of the units that may need an escape: they are written as they are.
   const auto plain = [](char16_t unit) {
-    return unit >= 0x20 && unit != 0x7F && unit != u'<' && !platform::IsHighSurrogate(unit) &&
-           !platform::IsLowSurrogate(unit) && unit != platform::kSeparatorInName;
+    return !IsControlOrLineBreak(unit) && !IsSurrogate(unit) && unit != u'<' &&
+           unit != platform::kSeparatorInName;
   };
   if (std::all_of(path.begin(), path.end(), plain)) return std::u16string(path);
   std::u16string out;

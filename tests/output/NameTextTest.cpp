@@ -36,6 +36,14 @@ const Row kRows[] = {
     {"CR LF forging a line", u"x\r\n(Not on A) B:", u"x<U+000D><U+000A>(Not on A) B:"},
     {"TAB", u"tab\there.txt", u"tab<U+0009>here.txt"},
     {"DEL", u"\x7F", u"<U+007F>"},
+    {"first C1 control", u"\u0080", u"<U+0080>"},
+    {"NEL forging a line", u"x\u0085(Not on A) B:", u"x<U+0085>(Not on A) B:"},
+    {"last C1 control", u"a\u009Fb", u"a<U+009F>b"},
+    {"no-break space after the C1 controls", u"a\u00A0b", u"a\u00A0b"},
+    {"hyphenation point before the separators", u"a\u2027b", u"a\u2027b"},
+    {"line separator forging a line", u"x\u2028(Not on A) B:", u"x<U+2028>(Not on A) B:"},
+    {"paragraph separator", u"\u2029", u"<U+2029>"},
+    {"embedding mark after the separators", u"a\u202Ab", u"a\u202Ab"},
     {"byte 0xFF", u"bad\xDCFF.txt", ByteEscape(u"bad<0xFF>.txt", u"bad<U+DCFF>.txt")},
     {"byte 0xC3 alone", u"half\xDCC3", ByteEscape(u"half<0xC3>", u"half<U+DCC3>")},
     {"byte 0x80", u"\xDC80", ByteEscape(u"<0x80>", u"<U+DC80>")},
@@ -46,6 +54,8 @@ const Row kRows[] = {
     {"surrogate pair", u"smile\U0001F600.txt", u"smile\U0001F600.txt"},
     {"separator inside a name", u"back\0slash.txt"sv, u"back" + kSeparatorEscape + u"slash.txt"},
     {"text that reads as a control escape", u"<U+000A>", u"<U+003C>U+000A>"},
+    {"text that reads as a NEL escape", u"<U+0085>", u"<U+003C>U+0085>"},
+    {"text that reads as a line separator escape", u"<U+2028>", u"<U+003C>U+2028>"},
     {"text that reads as a byte escape", u"<0xFF>.txt", u"<U+003C>0xFF>.txt"},
     {"lower-case hexadecimal reads alike", u"<U+00ff>", u"<U+003C>U+00ff>"},
     {"only the < that begins an escape", u"<<U+000A>", u"<<U+003C>U+000A>"},
@@ -66,10 +76,12 @@ TEST(NameTextTest, EachKindOfUnitIsShownAsDesigned) {
   }
 }
 
-TEST(NameTextTest, EveryControlCharacterHasItsOwnEscape) {
+TEST(NameTextTest, EveryControlCharacterAndLineSeparatorHasItsOwnEscape) {
   std::vector<char16_t> controls;
   for (char16_t c = 0x01; c <= 0x1F; ++c) controls.push_back(c);
-  controls.push_back(0x7F);
+  for (char16_t c = 0x7F; c <= 0x9F; ++c) controls.push_back(c);
+  controls.push_back(0x2028);
+  controls.push_back(0x2029);
   for (char16_t c : controls) {
     char expected[16];
     std::snprintf(expected, sizeof expected, "[<U+%04X>]", static_cast<unsigned>(c));
@@ -79,7 +91,7 @@ TEST(NameTextTest, EveryControlCharacterHasItsOwnEscape) {
 }
 
 // Every sequence of up to four pieces that make, break or imitate escapes: each is shown as a
-// well-formed text without control characters, and no two are shown alike.
+// well-formed text without control characters or line separators, and no two are shown alike.
 TEST(NameTextTest, DistinctNamesAreShownDistinctly) {
   const std::u16string pieces[] = {
       u"a",
@@ -98,6 +110,10 @@ TEST(NameTextTest, DistinctNamesAreShownDistinctly) {
       u"\xDE00",
       u"<U+005C>",
       u"<U+002F>",
+      u"\u0085",
+      u"\u2028",
+      u"<U+0085>",
+      u"<U+2028>",
   };
   std::vector<std::u16string> names{u""};
   for (std::size_t begin = 0, length = 1; length <= 4; ++length) {

@@ -1,6 +1,7 @@
 // Linux names that hold line breaks, TABs and bytes that are not UTF-8: whatever they hold,
 // each outcome is one well-formed line of the report, and no name forges another line.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,8 +9,10 @@
 #include "JsonOutput.h"
 #include "RunnerFixture.h"
 #include "catalogue/ListFilesRecursive.h"
+#include "output/ErrorReport.h"
 #include "output/TextOutput.h"
 #include "platform/Utf.h"
+#include "support/ChildProcess.h"
 #include "support/DriveScope.h"
 #include "support/TestBench.h"
 #include "support/Utf16File.h"
@@ -30,6 +33,25 @@ std::vector<std::u16string> DifferenceLines(const std::u16string& report) {
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// Where a reader that splits lines by Unicode's rules (Python's str.splitlines, many editors and
+// log viewers) ends a line: CR, LF, VT, FF, U+001C..U+001E, NEL and the line and paragraph
+// separators.
+constexpr std::u16string_view kUnicodeLineBreaks = u"\r\n\v\f\x1C\x1D\x1E\u0085\u2028\u2029";
+
+bool IsOneUnicodeLine(std::u16string_view line) {
+  return line.find_first_of(kUnicodeLineBreaks) == std::u16string_view::npos;
+}
+
+// What the program printed, as UTF-16 lines split at LF only.
+std::vector<std::u16string> PrintedLines(const std::string& printed) {
+  std::vector<std::u16string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = printed.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(platform::FromUtf8(printed.substr(start, end - start)));
+  }
+  return lines;
 }
 
 TEST_F(HostileNamesTest, EachOutcomeIsOneEscapedLineAndNoNameForgesOne) {
@@ -88,6 +110,73 @@ TEST_F(HostileNamesTest, JsonPathsAreTheReportsEscapedPathsAndSurviveTheRoundTri
   std::sort(fromJson.begin(), fromJson.end());
   EXPECT_EQ(fromJson.size(), std::size(names) + 1);
   EXPECT_EQ(fromJson, DifferenceLines(ReportText()));
+}
+
+// Names with NEL, the line and paragraph separators and other C1 controls, and a name that
+// reads as NEL's escape: each outcome is one line of the report and of the JSON, even for a
+// reader that splits lines by Unicode's rules, and the two look-alike names stay apart.
+TEST_F(HostileNamesTest, UnicodeLineBreaksInNamesAreEscapedInTheReportAndTheJson) {
+  first.Write("a\u2028(Not on B) A:/x", "a");
+  first.Write("\u0085", "a");
+  first.Write("<U+0085>", "a");
+  first.Write("p\u2029\u009B31m.txt", "a");
+  second.Write("b.txt", "b");
+  // In the order of their code units, as the lines are compared below.
+  const std::vector<std::u16string> onlyOnA = {
+      u"/<U+003C>U+0085>",
+      u"/<U+0085>",
+      u"/a<U+2028>(Not on B) A:/x",
+      u"/p<U+2029><U+009B>31m.txt",
+  };
+
+  EXPECT_EQ(Run({first.Text(), second.Text()}), 1) << err;
+  const std::u16string report = ReportText();
+  for (const std::u16string& line : test::CrLfLines(report)) {
+    SCOPED_TRACE(platform::ToUtf8(line));
+    EXPECT_TRUE(IsOneUnicodeLine(line));
+  }
+  std::vector<std::u16string> expected = {u"(Not on A) B:/b.txt"};
+  for (const std::u16string& path : onlyOnA) expected.push_back(u"(Not on B) A:" + path);
+  EXPECT_EQ(DifferenceLines(report), expected);
+
+  ASSERT_EQ(Run({u"--format=json", u"--no-log", first.Text(), second.Text()}), 1) << err;
+  for (const std::u16string& line : PrintedLines(out)) {
+    SCOPED_TRACE(platform::ToUtf8(line));
+    EXPECT_TRUE(IsOneUnicodeLine(line));
+  }
+  std::vector<std::u16string> fromJson;
+  for (const nlohmann::json& line : test::JsonLinesOf(out)) {
+    if (line.at("kind") == "only-on-a") {
+      fromJson.push_back(platform::FromUtf8(line.at("path").get<std::string>()));
+    }
+  }
+  std::sort(fromJson.begin(), fromJson.end());
+  EXPECT_EQ(fromJson, onlyOnA);
+}
+
+// A folder that can be listed but not searched, by a user whom permissions stop: the error line
+// that names its file goes to standard output as one line with the escapes.
+TEST_F(HostileNamesTest, ErrorLineOnStandardOutputEscapesUnicodeLineBreaks) {
+  const fs::path folder = first.Write("r\u2028(Not on B) A:/f\u0085.txt", "a").parent_path();
+  second.Write("b.txt", "b");
+  fs::permissions(work.Path(), fs::perms::all);
+  fs::permissions(folder, fs::perms{0644});
+  const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [this] {
+    EXPECT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 2) << err;
+    const std::vector<std::u16string> lines = PrintedLines(out);
+    for (const std::u16string& line : lines) {
+      SCOPED_TRACE(platform::ToUtf8(line));
+      EXPECT_TRUE(IsOneUnicodeLine(line));
+    }
+    const std::u16string named = u"A:/r<U+2028>(Not on B) A:/f<U+0085>.txt";
+    const auto at = std::find(lines.begin(), lines.end(), named);
+    ASSERT_NE(at, lines.end()) << out;
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ(at[1], u"\tError Message(13): " + FormatApiError(EACCES));
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
+  EXPECT_TRUE(*outcome);
 }
 
 TEST_F(HostileNamesTest, FolderNamedInAnArgumentIsEchoedOnOneLine) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Names only Linux can give a Windows program: "\" inside a name, and CR LF with the start of
-# a report line. quillmere-compare.exe compares them under Wine; the report must be
-# well-formed UTF-16 with one escaped line per outcome and none forged, and the JSON lines
-# must hold the report's paths.
+# Names only Linux can give a Windows program: "\" inside a name, and CR LF, NEL or the line
+# separator with the start of a report line. quillmere-compare.exe compares them under Wine;
+# the report must be well-formed UTF-16 with one escaped line per outcome and none forged, and
+# the JSON lines must hold the report's paths.
 #   $1  quillmere-compare.exe
 #   $2  the script that runs one Windows executable under Wine
 . "$(dirname "$0")/wine-fixture.sh"
@@ -16,6 +16,12 @@ printf a >"$scratch/a/$forging\\forged.txt"
 printf a >"$scratch/a/$forging/inside.txt"
 printf a >"$scratch/a/sub\\dir/inside.txt"
 printf b >"$scratch/b/back/slash.txt"
+# NEL, the line and paragraph separators (as UTF-8 bytes: the test's locale may not be UTF-8),
+# at which Unicode-aware readers end a line, and a name that reads as an escape of one.
+nel=$'\xc2\x85' line_separator=$'\xe2\x80\xa8' paragraph_separator=$'\xe2\x80\xa9'
+mkdir -p "$scratch/a/sep$paragraph_separator\\dir"
+printf a >"$scratch/a/l$line_separator(Not on B) A:$nel.txt"
+printf a >"$scratch/a/<U+2028>"
 
 cd "$scratch" || exit 1
 LANG=C.UTF-8 "$run" "$compare" a b >stdout.txt 2>stderr.txt
@@ -30,7 +36,9 @@ iconv -f UTF-8 -t UTF-8 stdout.txt >/dev/null || fail "standard output is not we
 
 expected=$(LC_ALL=C sort <<'LINES'
 (Not on A) B:\back\slash.txt
+(Not on B) A:\<U+003C>U+2028>
 (Not on B) A:\back<U+005C>slash.txt
+(Not on B) A:\l<U+2028>(Not on B) A:<U+0085>.txt
 (Not on B) A:\x<U+000D><U+000A>(Not on A) B:<U+005C>forged.txt
 LINES
 )
@@ -38,13 +46,14 @@ found=$(tr -d '\000' <report.txt | sed 's/\r$//' | grep -a '^(' | LC_ALL=C sort)
 [ "$found" = "$expected" ] || fail "difference lines:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
 
 for file in report.txt stdout.txt; do
-  for folder in 'A:\sub<U+005C>dir' 'A:\x<U+000D><U+000A>(Not on A) B:\'; do
+  for folder in 'A:\sub<U+005C>dir' 'A:\x<U+000D><U+000A>(Not on A) B:\' \
+    'A:\sep<U+2029><U+005C>dir'; do
     sed 's/\r$//' "$file" | grep -qxF "$folder" ||
       fail "$file does not name the folder that could not be listed as $folder"
   done
 done
-sed 's/\r$//' report.txt | grep -qxF 'Files on drive A not on drive B = 2' ||
-  fail "the report does not count 2 files on A only"
+sed 's/\r$//' report.txt | grep -qxF 'Files on drive A not on drive B = 4' ||
+  fail "the report does not count 4 files on A only"
 
 # The same names in JSON: the report's text, "\" escaped as JSON escapes it, one object a line.
 LANG=C.UTF-8 "$run" "$compare" --format=json --no-log a b >json.txt 2>stderr.txt
@@ -53,12 +62,19 @@ status=$?
 iconv -f UTF-8 -t UTF-8 json.txt >/dev/null || fail "the JSON is not well-formed UTF-8"
 [ "$(grep -avc $'^{.*}\r$' json.txt)" -eq 0 ] || fail "JSON lines: $(cat -A json.txt)"
 for path in '\\back\\slash.txt' '\\back<U+005C>slash.txt' \
-  '\\x<U+000D><U+000A>(Not on A) B:<U+005C>forged.txt'; do
+  '\\x<U+000D><U+000A>(Not on A) B:<U+005C>forged.txt' \
+  '\\l<U+2028>(Not on B) A:<U+0085>.txt' '\\<U+003C>U+2028>'; do
   grep -aqF "\"path\":\"$path\"" json.txt || fail "no JSON path $path in: $(cat json.txt)"
 done
-summary='{"kind":"summary","filesOnA":2,"filesOnB":1,"identical":0,"different":0,'
-summary+='"onlyOnA":2,"onlyOnB":1,"unreadable":2}'
+summary='{"kind":"summary","filesOnA":4,"filesOnB":1,"identical":0,"different":0,'
+summary+='"onlyOnA":4,"onlyOnB":1,"unreadable":3}'
 grep -aqF "$summary" json.txt || fail "JSON summary: $(tail -1 json.txt)"
+
+for file in report.txt stdout.txt json.txt; do
+  if LC_ALL=C grep -aqF -e "$nel" -e "$line_separator" -e "$paragraph_separator" "$file"; then
+    fail "$file holds a NEL, line or paragraph separator that ends a line for Unicode-aware readers"
+  fi
+done
 
 [ "$failed" -eq 0 ] || { echo "report:" >&2; cat report.txt >&2; }
 exit "$failed"

@@ -1,5 +1,6 @@
 // What every line the program writes must be: well-formed UTF-16 that holds no control
-// character (a line's own TABs aside), so that no text can break it or forge another.
+// character or Unicode line break (a line's own TABs aside), so that no text can break it or
+// forge another.
 #pragma once
 
 #include <algorithm>
@@ -21,9 +22,12 @@ inline bool IsWellFormedUtf16(std::u16string_view text) {
   return true;
 }
 
-// U+0000..U+001F or U+007F, TAB included.
+// A C0 or C1 control (TAB and NEL included), DEL, or the line or paragraph separator, at which
+// tools that split lines by Unicode rules end a line.
 inline bool HoldsControl(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
+  return std::any_of(text.begin(), text.end(), [](char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+  });
 }
 
 }  // namespace quillmere::test
