@@ -15,6 +15,7 @@
 #include "output/Output.h"
 #include "output/TextOutput.h"
 #include "platform/Locale.h"
+#include "platform/LocaleNotes.h"
 #include "platform/Process.h"
 #include "platform/SystemError.h"
 #include "runner/CommandLine.h"
@@ -109,6 +110,7 @@ bool OpenLogOf(const CompareSettings& settings, Output& output, RunView& view) {
 
 // Compares the folders mapped to A and B.
 int CompareDrives(const CompareSettings& settings) {
+  for (const std::u16string& note : platform::UserLocaleNotes()) PrintError(EscapedName(note));
   Console console;
   const bool json = settings.format == OutputFormat::Json;
   ProgressLine progress(!settings.quiet && platform::StandardErrorIsTerminal(),

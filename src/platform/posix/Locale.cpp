@@ -6,7 +6,6 @@
 #include <unicode/unum.h>
 
 #include <array>
-#include <cstdlib>
 
 #include "posix/Collation.h"
 #include "posix/IcuLocale.h"
@@ -114,7 +113,7 @@ std::unique_ptr<Locale> MakeIcuLocale(const IcuLocaleIds& ids) {
 }
 
 const Locale& UserLocale() {
-  static const IcuLocale locale(IcuLocaleIdsFrom(::getenv));
+  static const IcuLocale locale(UserIcuLocaleIds());
   return locale;
 }
 
