@@ -1,6 +1,7 @@
 // Volume descriptions and the pair header built from two of them.
 #include "compare/VolumeDescription.h"
 
+#include "output/NameText.h"
 #include "platform/Path.h"
 #include "platform/Volumes.h"
 
@@ -8,9 +9,10 @@ namespace quillmere {
 
 namespace {
 
+// The label is the volume owner's text, and may hold what would break a line.
 std::u16string DriveText(std::u16string_view letter, const VolumeDescription& volume) {
-  return volume.FileSystemName + u" drive " + std::u16string(letter) + u"(" + volume.Label + u"," +
-         volume.Serial + u")";
+  return volume.FileSystemName + u" drive " + std::u16string(letter) + u"(" +
+         EscapedName(volume.Label) + u"," + volume.Serial + u")";
 }
 
 }  // namespace

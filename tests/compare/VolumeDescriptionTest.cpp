@@ -32,6 +32,16 @@ TEST(VolumeDescriptionTest, PairHeaderJoinsBothDescriptions) {
             u"NTFS drive C(BACKUP,1234-ABCD) and  drive D(,0000-0000).");
 }
 
+// A label is the volume's owner's text (a FAT label may hold a line break): it is shown escaped
+// as names are, so that it cannot break the header's line or forge another.
+TEST(VolumeDescriptionTest, PairHeaderEscapesWhatWouldBreakItsLine) {
+  const VolumeDescription a{u"USB\n12:00:00: Finished", u"1234-ABCD", u"vfat"};
+  const VolumeDescription b{u"x\u2028y\u0085", u"0000-0000", u"ext4"};
+  EXPECT_EQ(PairHeader(u"C", a, u"D", b),
+            u"vfat drive C(USB<U+000A>12:00:00: Finished,1234-ABCD) and ext4 drive "
+            u"D(x<U+2028>y<U+0085>,0000-0000).");
+}
+
 TEST(VolumeDescriptionTest, UnqueryableVolumeIsEmptyWithZeroSerial) {
   const VolumeDescription none = GetVolumeDescription(u"Y:");
   EXPECT_EQ(none.Label, u"");
