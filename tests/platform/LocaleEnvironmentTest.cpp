@@ -137,6 +137,21 @@ TEST(LocaleEnvironmentTest, TakesTheModifiersIcuUnderstandsAndNotesTheRest) {
         "en_US",
         {{"LC_COLLATE", "de_DE@foo", "foo", "de_DE"}, {"LC_TIME", "fi_FI@bar", "bar", "fi_FI"}}}},
       {"empty modifier", {{"LANG", "de_DE.UTF-8@"}}, {"de_DE", "de_DE", "de_DE"}},
+      {"language tag taken as it stands",
+       {{"LANG", "en-US-u-ka-shifted"}},
+       {"en-US-u-ka-shifted", "en-US-u-ka-shifted", "en-US-u-ka-shifted"}},
+      {"language tag whose collation value the collator refuses",
+       {{"LC_ALL", "en-US-u-kf-upja"}},
+       {"en_US",
+        "en-US-u-kf-upja",
+        "en-US-u-kf-upja",
+        {{"LC_ALL", "en-US-u-kf-upja", "colcasefirst=upja", "en_US"}}}},
+      {"language tag whose numbers ICU has no patterns for",
+       {{"LC_ALL", "de-DE-u-nu-bogus"}},
+       {"de-DE-u-nu-bogus",
+        "de_DE",
+        "de_DE",
+        {{"LC_ALL", "de-DE-u-nu-bogus", "numbers=bogus", "de_DE"}}}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

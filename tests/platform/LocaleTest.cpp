@@ -76,7 +76,7 @@ TEST(LocaleTest, DigitGroupingIsTheLocalesOwn) {
 }
 
 TEST(LocaleTest, NamesTheSystemDoesNotKnowGiveNoLocale) {
-  for (const char* name : {"zz-ZZ", "not a locale"}) {
+  for (const char* name : {"zz-ZZ", "not a locale", "en-US-u-kf-upja", "en-US-u-nu-bogus"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(NamedLocale(name), nullptr);
   }

@@ -10,6 +10,7 @@
 #include "posix/Collation.h"
 #include "posix/IcuLocale.h"
 #include "posix/IcuStatus.h"
+#include "posix/LocaleModifier.h"
 
 namespace quillmere::platform {
 namespace {
@@ -122,6 +123,10 @@ std::unique_ptr<Locale> NamedLocale(std::string_view name) {
   const icu::Locale locale = icu::Locale::forLanguageTag(name, status);
   if (U_FAILURE(status) || locale.isBogus() || !IcuKnowsLocale(locale.getName())) return nullptr;
   const std::string id = locale.getName();
+  // A keyword ICU refuses ("en-US-u-kf-upja") makes a name the system does not know.
+  for (const LocaleUse use : {LocaleUse::Collation, LocaleUse::TimeOrNumbers}) {
+    if (!WithoutRefusedKeywords(id, use).ignored.empty()) return nullptr;
+  }
   return MakeIcuLocale({id, id, id});
 }
 

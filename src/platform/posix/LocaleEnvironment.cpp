@@ -43,20 +43,27 @@ std::string IcuIdOfName(std::string_view name) {
   return id;
 }
 
-// The id for "language_TERRITORY.encoding@modifier"; what of the modifier was not understood
-// joins notes unless it is there already.
+// What of setting was not understood, unless notes hold it already; used is what stands instead.
+void AddNote(const Setting& setting, const ModifiedLocale& used, std::vector<LocaleNote>& notes) {
+  if (used.ignored.empty()) return;
+  LocaleNote note{setting.variable, std::string(setting.value), used.ignored, used.id};
+  if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+}
+
+// The id for "language_TERRITORY.encoding@modifier" or a language tag; what of either was not
+// understood joins notes.
 std::string IcuIdOf(const Setting& setting, LocaleUse use, std::vector<LocaleNote>& notes) {
   const std::string_view value = setting.value;
   const std::string_view name = value.substr(0, value.find_first_of(".@"));
-  std::string id = IcuIdOfName(name);
+  ModifiedLocale modified{IcuIdOfName(name), {}};
   const std::size_t at = value.find('@');
-  if (at == std::string_view::npos) return id;
-  ModifiedLocale modified = ApplyModifier(name, id, value.substr(at + 1), use);
-  if (!modified.ignored.empty()) {
-    LocaleNote note{setting.variable, std::string(value), modified.ignored, modified.id};
-    if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+  if (at != std::string_view::npos) {
+    modified = ApplyModifier(name, modified.id, value.substr(at + 1), use);
+    AddNote(setting, modified, notes);
   }
-  return std::move(modified.id);
+  ModifiedLocale checked = WithoutRefusedKeywords(modified.id, use);
+  AddNote(setting, checked, notes);
+  return std::move(checked.id);
 }
 
 std::string NoteText(const LocaleNote& note) {

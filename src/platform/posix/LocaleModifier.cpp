@@ -2,14 +2,17 @@
 // accepts, and the C library's names of scripts and variants as ICU's.
 #include "posix/LocaleModifier.h"
 
+#include <unicode/dtptngen.h>
 #include <unicode/localebuilder.h>
 #include <unicode/locid.h>
 #include <unicode/ucol.h>
 #include <unicode/uenum.h>
 #include <unicode/uloc.h>
+#include <unicode/unum.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "posix/IcuLocale.h"
@@ -56,6 +59,18 @@ bool IsCollationKey(std::string_view bcpKey) {
 bool CollatorOpens(const icu::Locale& locale) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUCollatorPointer collator(ucol_open(locale.getName(), &status));
+  return U_SUCCESS(status);
+}
+
+// Whether ICU makes of locale what the program reads of it for use: a collator, or the time's
+// patterns and a number format.
+bool Opens(const icu::Locale& locale, LocaleUse use) {
+  if (use == LocaleUse::Collation) return CollatorOpens(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  const icu::LocalUNumberFormatPointer format(
+      unum_open(UNUM_DECIMAL, nullptr, 0, locale.getName(), nullptr, &status));
   return U_SUCCESS(status);
 }
 
@@ -129,6 +144,14 @@ std::optional<std::string> InScriptOrVariant(std::string_view name, std::string_
 }
 
 }  // namespace
+
+ModifiedLocale WithoutRefusedKeywords(const std::string& id, LocaleUse use) {
+  const icu::Locale locale(id.c_str());
+  const std::string name = locale.getName();
+  const std::string base = locale.getBaseName();
+  if (name == base || Opens(locale, use)) return {id, {}};
+  return {base, name.substr(std::min(name.find('@') + 1, name.size()))};
+}
 
 ModifiedLocale ApplyModifier(std::string_view name, const std::string& id,
                              std::string_view modifier, LocaleUse use) {

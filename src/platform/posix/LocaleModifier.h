@@ -26,4 +26,8 @@ struct ModifiedLocale {
 ModifiedLocale ApplyModifier(std::string_view name, const std::string& id,
                              std::string_view modifier, LocaleUse use);
 
+// id as it stands where ICU makes what use needs of it; otherwise id without its keywords, which
+// are ignored (a language tag's "-u-" keys reach ICU unchecked: "en-US-u-kf-upja").
+ModifiedLocale WithoutRefusedKeywords(const std::string& id, LocaleUse use);
+
 }  // namespace quillmere::platform
