@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "platform/CaseFolding.h"
 #include "platform/Locale.h"
@@ -24,6 +26,22 @@ constexpr std::ptrdiff_t kSectionEnds = 4;
 void KeyOf(LCID lcid, std::u16string_view text, std::string& key) {
   key.clear();
   AppendMappedKey(lcid, kFirstSectionFlags, text, key);
+}
+
+// Whether section is first, then second, all three known.
+bool IsSequence(std::string_view section, const std::optional<std::string>& first,
+                const std::optional<std::string>& second) {
+  return first && second && section.size() == first->size() + second->size() &&
+         section.starts_with(*first) && section.ends_with(*second);
+}
+
+bool HoldsWeight(std::string_view section, char16_t weight) {
+  for (std::size_t i = 0; i < section.size(); i += 2) {
+    const auto high = static_cast<unsigned char>(section[i]);
+    const auto low = static_cast<unsigned char>(section[i + 1]);
+    if ((high << 8 | low) == weight) return true;
+  }
+  return false;
 }
 
 void AppendWeight(char16_t weight, std::string& key) {
@@ -62,42 +80,75 @@ void LcidNameOrder::ReadPlainWeights() {
   }
 }
 
-// Two printable ASCII characters side by side must weigh in the first section as they do apart.
+// Two printable ASCII characters side by side must weigh in the first section as they do apart,
+// neither with the separator's weight, and three as their pairs say.
 void LcidNameOrder::ReadJoinedPairs() {
-  std::array<std::string, kPrintable> alone;
+  std::vector<char16_t> units;  // each printable ASCII folding once
   for (char16_t unit = 0x20; unit < 0x7F; ++unit) {
-    const char16_t lower = Folded(unit);
-    if (!FirstSection(std::u16string_view(&lower, 1), alone[unit - 0x20])) {
-      alone[unit - 0x20] = "unknown";
+    if (Folded(unit) == unit) units.push_back(unit);
+  }
+  std::vector<Section> alone(kPrintable);
+  for (const char16_t unit : units) alone[unit - 0x20] = SectionOf(std::u16string_view(&unit, 1));
+  std::vector<Section> paired(kPrintable * kPrintable);
+  for (const char16_t first : units) {
+    for (const char16_t second : units) {
+      const char16_t pair[] = {first, second};
+      const Section& section = paired[PairIndex(first, second)] =
+          SectionOf(std::u16string_view(pair, 2));
+      if (!section || !IsSequence(*section, alone[first - 0x20], alone[second - 0x20]) ||
+          HoldsWeight(*section, plainWeights_[kPathSeparator])) {
+        joinedPairs_.set(PairIndex(first, second));
+      }
     }
   }
-  std::string key;
-  for (char16_t first = 0x20; first < 0x7F; ++first) {
-    for (char16_t second = 0x20; second < 0x7F; ++second) {
-      const char16_t pair[] = {Folded(first), Folded(second)};
-      const bool known = FirstSection(std::u16string_view(pair, 2), key);
-      if (!known || key != alone[first - 0x20] + alone[second - 0x20]) {
+  ReadJoinedTriples(units, alone, paired);
+}
+
+// A compression of the locale joins every two neighbours in it, also where they weigh apart as
+// a pair: Corsican "chj", Breton "c'h". Compressions of printable ASCII are at most three long.
+void LcidNameOrder::ReadJoinedTriples(const std::vector<char16_t>& units,
+                                      const std::vector<Section>& alone,
+                                      const std::vector<Section>& paired) {
+  std::string section;
+  for (const char16_t first : units) {
+    for (const char16_t second : units) {
+      for (const char16_t third : units) {
+        const bool firstJoined = Joined(first, second);
+        if (firstJoined && Joined(second, third)) continue;
+        const char16_t triple[] = {first, second, third};
+        // The joined pair's section, then the third alone; or the first alone, then the other
+        // two (each alone where they do not join).
+        const bool asPairsSay =
+            ReadSection(std::u16string_view(triple, 3), section) &&
+            (firstJoined
+                 ? IsSequence(section, paired[PairIndex(first, second)], alone[third - 0x20])
+                 : IsSequence(section, alone[first - 0x20], paired[PairIndex(second, third)]));
+        if (asPairsSay) continue;
         joinedPairs_.set(PairIndex(first, second));
+        joinedPairs_.set(PairIndex(second, third));
       }
     }
   }
 }
 
-bool LcidNameOrder::FirstSection(std::u16string_view text, std::string& section) const {
+bool LcidNameOrder::ReadSection(std::u16string_view text, std::string& section) const {
   KeyOf(lcid_, text, section);
   if (text.empty()) return true;
   // A weight of 1 in the first section, or a section more than usual, and where that section
   // ends is not known for sure.
   if (std::count(section.begin(), section.end(), kSectionEnd) != kSectionEnds) return false;
   section.resize(section.find(kSectionEnd));
-  if (section.size() % 2 != 0) return false;
-  const char16_t separator = plainWeights_[kPathSeparator];
-  for (std::size_t i = 0; i < section.size(); i += 2) {
-    const auto high = static_cast<unsigned char>(section[i]);
-    const auto low = static_cast<unsigned char>(section[i + 1]);
-    if ((high << 8 | low) == separator) return false;
-  }
-  return true;
+  return section.size() % 2 == 0;
+}
+
+LcidNameOrder::Section LcidNameOrder::SectionOf(std::u16string_view text) const {
+  std::string section;
+  if (!ReadSection(text, section)) return std::nullopt;
+  return section;
+}
+
+bool LcidNameOrder::FirstSection(std::u16string_view text, std::string& section) const {
+  return ReadSection(text, section) && !HoldsWeight(section, plainWeights_[kPathSeparator]);
 }
 
 bool LcidNameOrder::IsPlain(std::u16string_view name) const {

@@ -8,8 +8,10 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/CaseFolding.h"
 #include "platform/NameOrder.h"
@@ -41,15 +43,24 @@ class LcidNameOrder final : public NameOrder {
 
   explicit LcidNameOrder(LCID lcid) : lcid_(lcid) {}
   void ReadPlainWeights();
+  // A key's first section, where it has a form that this order reads.
+  using Section = std::optional<std::string>;
   void ReadJoinedPairs();
+  // alone holds the first sections of printable ASCII foldings by unit - 0x20, paired those of
+  // two by PairIndex.
+  void ReadJoinedTriples(const std::vector<char16_t>& units, const std::vector<Section>& alone,
+                         const std::vector<Section>& paired);
   // A printable ASCII unit as its folding.
   static char16_t Folded(char16_t unit) { return static_cast<char16_t>(FoldCodePoint(unit)); }
   static std::size_t PairIndex(char16_t first, char16_t second) {
     return static_cast<std::size_t>(Folded(first) - 0x20) * kPrintable + (Folded(second) - 0x20);
   }
   // The first section of text's sort key into section, where the key has the form that this
-  // order reads (every weight of that section above 1, the other sections separated as usual,
-  // the separator's weight in none of text's characters); false otherwise.
+  // order reads (every weight of that section above 1, the other sections separated as usual);
+  // false otherwise.
+  bool ReadSection(std::u16string_view text, std::string& section) const;
+  Section SectionOf(std::u16string_view text) const;
+  // The same, where also the separator's weight is in none of text's characters.
   bool FirstSection(std::u16string_view text, std::string& section) const;
   bool IsPlain(std::u16string_view name) const;
   // Whether text[i] may weigh otherwise for the unit before it, or the unit after it for it:
@@ -65,7 +76,7 @@ class LcidNameOrder final : public NameOrder {
   LCID lcid_;
   std::array<char16_t, 0x80> plainWeights_{};
   // Two printable ASCII characters, the first before the second, that weigh otherwise side by
-  // side than apart in the first section (a compression of the locale, Hungarian "cs").
+  // side than apart in the first section: neighbours in a compression of the locale.
   std::bitset<kPrintable * kPrintable> joinedPairs_;
   mutable std::u16string folded_;
   mutable std::string xKey_;
