@@ -17,17 +17,6 @@
 namespace quillmere {
 namespace {
 
-// Letters whose case folding and collation disagree somewhere (Turkish "I", "ß", the long s, the
-// Kelvin sign, final sigma), ASCII of both cases, digits, punctuation and the separator,
-// contractions, combining marks, ignorables, the fullwidth solidus, CJK, Thai and an emoji.
-constexpr std::u16string_view kPieces[] = {
-    u"I",        u"i",          u"\u0131", u"\u0130", u"J",      u"j",      u"\u00DF", u"ss",
-    u"\u017F",   u"s",          u"K",      u"k",      u"\u212A", u"\u03C2", u"\u03C3", u"\u03A3",
-    u"a",        u"A",          u"b",      u"Z",      u"ch",     u"CH",     u"aa",     u"ij",
-    u"l\u00B7l", u"0",          u"9",      u"/",      u".",      u"-",      u"_",      u" ",
-    u"\u0301",   u"\u0307",     u"\u0308", u"\u00AD", u"\u200B", u"\uFF0F", u"\u5199", u"\u0E40",
-    u"\u0E01",   u"\U0001F600", u"\u00E9", u"\u00EA", u"e",      u"E"};
-
 // Every collation ICU ships, by its ICU id.
 std::vector<std::unique_ptr<platform::Locale>> IcuCollations(std::vector<std::string>& names) {
   std::vector<std::unique_ptr<platform::Locale>> locales;
@@ -56,7 +45,7 @@ TEST(EveryLocaleLinuxTest, FastPathsGiveTheSlowPathsAnswers) {
   for (std::size_t n = 0; n < locales.size(); ++n) {
     const unsigned seed = 20270103 + static_cast<unsigned>(n);
     SCOPED_TRACE(names[n] + ", seed " + std::to_string(seed));
-    test::ExpectFastPathsGiveTheSlowPathsAnswers(*locales[n], kPieces, seed);
+    test::ExpectFastPathsGiveTheSlowPathsAnswers(*locales[n], test::kEveryLocalePieces, seed);
   }
 }
 

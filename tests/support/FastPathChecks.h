@@ -31,6 +31,20 @@ inline constexpr int kPairsPerText = 3;
 inline constexpr int kCheckedTrees = 2;
 inline constexpr int kCheckedTreeDepth = 2;
 
+// Letters whose case folding and collation disagree somewhere (Turkish "I", "ß", the long s, the
+// Kelvin sign, final sigma), ASCII of both cases, digits, punctuation (the apostrophe and hyphen
+// weigh apart on Windows) and both builds' separators, contractions and compressions (Catalan
+// "l·l" among them), combining marks, ignorables, the fullwidth solidus, CJK, Thai and an emoji.
+inline constexpr std::u16string_view kEveryLocalePieces[] = {
+    u"I",      u"i",      u"\u0131",     u"\u0130", u"J",      u"j",      u"\u00DF",   u"ss",
+    u"\u017F", u"s",      u"K",          u"k",      u"\u212A", u"\u03C2", u"\u03C3",   u"\u03A3",
+    u"a",      u"A",      u"b",          u"c",      u"C",      u"g",      u"h",        u"H",
+    u"Z",      u"ch",     u"CH",         u"aa",     u"ij",     u"cs",     u"ll",       u"dz",
+    u"ny",     u"0",      u"9",          u"\\",     u"/",      u".",      u"-",        u"_",
+    u"'",      u" ",      u"\u0301",     u"\u0308", u"\u00AD", u"\u200B", u"\uFF0F",   u"\u5199",
+    u"\u0E40", u"\u0E01", u"\U0001F600", u"\u00E9", u"e",      u"E",      u"l\u00B7l", u"\u0307",
+    u"\u00EA"};
+
 // A path in pieces as a catalogue keeps it: its folder, and its own piece from its last
 // separator.
 inline platform::PathPieces Pieces(std::u16string_view path) {

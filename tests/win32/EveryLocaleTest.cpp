@@ -21,19 +21,6 @@
 namespace quillmere {
 namespace {
 
-// Letters whose case folding and collation disagree somewhere (Turkish "I", "ß", the long s, the
-// Kelvin sign, final sigma), ASCII of both cases, digits, punctuation (the apostrophe and hyphen
-// weigh apart on Windows) and both separators, compressions, combining marks, ignorables, the
-// fullwidth solidus, CJK, Thai and an emoji.
-constexpr std::u16string_view kPieces[] = {
-    u"I",      u"i",      u"\u0131",     u"\u0130", u"J",      u"j",      u"\u00DF", u"ss",
-    u"\u017F", u"s",      u"K",          u"k",      u"\u212A", u"\u03C2", u"\u03C3", u"\u03A3",
-    u"a",      u"A",      u"b",          u"c",      u"C",      u"g",      u"h",      u"H",
-    u"Z",      u"ch",     u"CH",         u"aa",     u"ij",     u"cs",     u"ll",     u"dz",
-    u"ny",     u"0",      u"9",          u"\\",     u"/",      u".",      u"-",      u"_",
-    u"'",      u" ",      u"\u0301",     u"\u0308", u"\u00AD", u"\u200B", u"\uFF0F", u"\u5199",
-    u"\u0E40", u"\u0E01", u"\U0001F600", u"\u00E9", u"e",      u"E"};
-
 struct SystemLocale {
   std::string name;
   GUID sort;
@@ -90,8 +77,8 @@ TEST(EveryLocaleTest, FastPathsGiveTheSlowPathsAnswers) {
   for (std::size_t n = 0; n < locales.size(); ++n) {
     const unsigned seed = 20270211 + static_cast<unsigned>(n);
     SCOPED_TRACE("\"" + locales[n].name + "\", seed " + std::to_string(seed));
-    test::ExpectFastPathsGiveTheSlowPathsAnswers(*platform::NamedLocale(locales[n].name), kPieces,
-                                                 seed);
+    test::ExpectFastPathsGiveTheSlowPathsAnswers(*platform::NamedLocale(locales[n].name),
+                                                 test::kEveryLocalePieces, seed);
   }
 }
 
