@@ -28,10 +28,15 @@ bool TimesAgree(const KeyTime& x, const KeyTime& y, const AttributeRule& rule) {
 
 }  // namespace
 
-bool SameUnderRule(const AttributeKey& x, const AttributeKey& y, const AttributeRule& rule) {
-  if (x.Unread || y.Unread || x.Size != y.Size) return false;
-  if (!TimesAgree(x.Written, y.Written, rule)) return false;
-  return rule.IgnoreCreationTime || TimesAgree(x.Created, y.Created, rule);
+unsigned DifferencesUnderRule(const AttributeKey& x, const AttributeKey& y,
+                              const AttributeRule& rule) {
+  const bool read = !x.Unread && !y.Unread;
+  unsigned differences = x.Size != y.Size ? kSizeDiffers : 0;
+  if (!read || !TimesAgree(x.Written, y.Written, rule)) differences |= kLastWriteTimeDiffers;
+  if (!rule.IgnoreCreationTime && (!read || !TimesAgree(x.Created, y.Created, rule))) {
+    differences |= kCreationTimeDiffers;
+  }
+  return differences;
 }
 
 }  // namespace quillmere

@@ -17,8 +17,19 @@ struct AttributeRule {
   bool IsExact() const { return !IgnoreCreationTime && ToleranceSeconds == 0 && !IgnoreDstShift; }
 };
 
-// Whether two files count as identical under rule. As with SameAttributes, a key with a value
-// that was not read matches no key at all.
-bool SameUnderRule(const AttributeKey& x, const AttributeKey& y, const AttributeRule& rule);
+// The attributes in which two files may differ, one bit each.
+inline constexpr unsigned kSizeDiffers = 1U << 0;
+inline constexpr unsigned kCreationTimeDiffers = 1U << 1;
+inline constexpr unsigned kLastWriteTimeDiffers = 1U << 2;
+
+// Which of the attributes that rule compares differ between x and y: none where the two files
+// count as identical. As with SameAttributes, a time that was not read agrees with no time.
+unsigned DifferencesUnderRule(const AttributeKey& x, const AttributeKey& y,
+                              const AttributeRule& rule);
+
+// Whether two files count as identical under rule.
+inline bool SameUnderRule(const AttributeKey& x, const AttributeKey& y, const AttributeRule& rule) {
+  return DifferencesUnderRule(x, y, rule) == 0;
+}
 
 }  // namespace quillmere

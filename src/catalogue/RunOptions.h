@@ -20,9 +20,10 @@ class OutcomeSink {
  public:
   virtual ~OutcomeSink() = default;
   // File k of named gives the path the report names it by; a and b are the file's keys on
-  // drives A and B, null on the drive that does not have it.
+  // drives A and B, null on the drive that does not have it; differences, the attributes
+  // (kSizeDiffers, ...) in which a different file differs.
   virtual void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k,
-                       const AttributeKey* a, const AttributeKey* b) = 0;
+                       const AttributeKey* a, const AttributeKey* b, unsigned differences) = 0;
 };
 
 struct RunOptions {
@@ -36,6 +37,12 @@ struct RunOptions {
 inline bool FilesAgree(const AttributeKey& x, const AttributeKey& y, const RunOptions* options) {
   if (options == nullptr || options->Rule.IsExact()) return SameAttributes(x, y);
   return SameUnderRule(x, y, options->Rule);
+}
+
+// The attributes in which two files that do not agree differ, under the run's rule.
+inline unsigned FileDifferences(const AttributeKey& x, const AttributeKey& y,
+                                const RunOptions* options) {
+  return DifferencesUnderRule(x, y, options != nullptr ? options->Rule : AttributeRule{});
 }
 
 // Whether the entry name in the walk's folder is left out of the comparison.

@@ -22,14 +22,15 @@ struct Side {
 };
 
 // Tells the run's outcome sink, if it has one, of file k of named, whose partner on the other
-// drive has the key partner (null for none).
+// drive has the key partner (null for none), and differs from it in differences.
 void TellOutcome(const RunContext& context, OutcomeKind kind, const Side& named, std::int32_t k,
-                 const AttributeKey* partner) {
+                 const AttributeKey* partner, unsigned differences = 0) {
   OutcomeSink* sink = context.options != nullptr ? context.options->Outcomes : nullptr;
   if (sink == nullptr) return;
   const AttributeKey* own = &named.catalogue.Attributes()[k];
   const bool namedIsA = named.onlyHereState == OnlyOnFirst;
-  sink->Outcome(kind, named.catalogue, k, namedIsA ? own : partner, namedIsA ? partner : own);
+  sink->Outcome(kind, named.catalogue, k, namedIsA ? own : partner, namedIsA ? partner : own,
+                differences);
 }
 
 void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, const RunContext& context) {
@@ -55,8 +56,11 @@ void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCo
   probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
   ++counts.DifferentCount;
   counts.NoDifferences = false;
+  const unsigned differences =
+      FileDifferences(otherKey, probe.catalogue.Attributes()[k], context.options);
+  if (differences == kCreationTimeDiffers) ++counts.CreationTimeOnlyCount;
   context.output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.RelativePath(k)));
-  TellOutcome(context, OutcomeKind::Different, probe, k, &otherKey);
+  TellOutcome(context, OutcomeKind::Different, probe, k, &otherKey, differences);
 }
 
 // Pairs the probe side's group of names that starts at pos with the other side's files. Both
@@ -155,7 +159,16 @@ void WriteSummary(const DriveCatalogue& catA, const DriveCatalogue& catB, std::u
   };
   for (const auto& line : lines) output.WriteLog(line);
   for (const auto& line : lines) output.WriteReport(line);
-  output.AddStatusLines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]});
+  if (counts.CreationTimeOnlyCount == 0) {
+    output.AddStatusLines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]});
+    return;
+  }
+  // Copies made on Linux, and by many tools elsewhere, get creation times of their own.
+  const std::u16string creationOnly = onA + u" that differ from drive " + driveB +
+                                      u" only in creation time = " +
+                                      format.FormatCount(counts.CreationTimeOnlyCount);
+  output.WriteLog(creationOnly);
+  output.AddStatusLines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], creationOnly});
 }
 
 }  // namespace quillmere

@@ -16,6 +16,8 @@ struct MatchCounts {
   std::int64_t OnlyOnBCount = 0;
   std::int64_t DifferentCount = 0;
   std::int64_t IdenticalCount = 0;
+  // Of the different files, those that differ in their creation time alone.
+  std::int64_t CreationTimeOnlyCount = 0;
   bool NoDifferences = true;
 };
 
@@ -25,7 +27,8 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
                      std::u16string_view b, std::u16string_view pairHeader, MatchCounts& counts,
                      const RunContext& context);
 
-// The six count lines: to the log, then the report, then the status list.
+// The six count lines: to the log, then the report, then the status list; and where some
+// files differ in their creation time alone, how many, to the log and the status list.
 void WriteSummary(const DriveCatalogue& catA, const DriveCatalogue& catB, std::u16string_view a,
                   std::u16string_view b, const MatchCounts& counts, const RunContext& context);
 

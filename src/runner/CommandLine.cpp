@@ -186,6 +186,10 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& args) {
 std::vector<std::u16string> HelpLines() {
   std::vector<std::u16string> lines = {
       UsageLine(),
+      u"On Linux, copies never keep their creation times: a copy then differs from its",
+      u"original in that alone, unless --ignore-creation-time compares size and last-write",
+      u"time only.",
+      u"",
       u"Compares the files of folder FIRST, as drive A, with those of folder SECOND, as drive B:",
       u"writes the report Attributes-A-B.txt in the current folder, adds to the log",
       u"QuillmereLog.txt, and prints each status line as it happens. The log is beside the",

@@ -108,6 +108,14 @@ bool OpenLogOf(const CompareSettings& settings, Output& output, RunView& view) {
   return true;
 }
 
+// Why most copies differ, where that is why, and what compares them otherwise.
+std::u16string CreationTimeOnlyNote(const MatchCounts& counts, const LineFormat& format) {
+  return format.FormatCount(counts.CreationTimeOnlyCount) + u" of " +
+         format.FormatCount(counts.DifferentCount) +
+         u" different files differ only in creation time (copies made on Linux never keep "
+         u"theirs); --ignore-creation-time compares size and last write only";
+}
+
 // Compares the folders mapped to A and B.
 int CompareDrives(const CompareSettings& settings) {
   for (const std::u16string& note : platform::UserLocaleNotes()) PrintError(EscapedName(note));
@@ -135,6 +143,7 @@ int CompareDrives(const CompareSettings& settings) {
   if (counts) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
     if (json) jsonLines.Summary(*counts, output.ApiErrorCount());
+    if (counts->CreationTimeOnlyCount > 0) PrintError(CreationTimeOnlyNote(*counts, format));
   }
   output.CloseLog();
   return Outcome(counts, output, console);

@@ -17,10 +17,10 @@ class ConsoleOutcomes : public OutcomeSink {
   bool Listens() const { return progress_.Shown() || json_ != nullptr; }
 
   void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k, const AttributeKey* a,
-               const AttributeKey* b) override {
+               const AttributeKey* b, unsigned differences) override {
     if (json_ != nullptr) {
       progress_.MakeWayForOutput();
-      json_->Outcome(kind, named, k, a, b);
+      json_->Outcome(kind, named, k, a, b, differences);
     }
     progress_.Matched(a != nullptr && b != nullptr ? 2 : 1);
   }

@@ -40,6 +40,15 @@ Json SideOf(const AttributeKey* key, const platform::UtcOffset& offset) {
   return side;
 }
 
+// The names, as the sides' objects give them, of the attributes a different file differs in.
+Json DifferencesOf(unsigned differences) {
+  Json names = Json::array();
+  if (differences & kSizeDiffers) names.push_back("size");
+  if (differences & kCreationTimeDiffers) names.push_back("creationTime");
+  if (differences & kLastWriteTimeDiffers) names.push_back("lastWriteTime");
+  return names;
+}
+
 }  // namespace
 
 std::string IsoUtcText(const KeyTime& local, const platform::UtcOffset& offset) {
@@ -62,12 +71,13 @@ std::string IsoUtcText(const KeyTime& local, const platform::UtcOffset& offset) 
 }
 
 void JsonLines::Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k,
-                        const AttributeKey* a, const AttributeKey* b) {
+                        const AttributeKey* a, const AttributeKey* b, unsigned differences) {
   Json line;
   line["kind"] = KindName(kind);
   line["path"] = platform::ToUtf8(EscapedName(named.RelativePath(k)));
   line["a"] = SideOf(a, offset_);
   line["b"] = SideOf(b, offset_);
+  if (kind == OutcomeKind::Different) line["differs"] = DifferencesOf(differences);
   console_.PrintUtf8(line.dump());
 }
 

@@ -21,7 +21,7 @@ class JsonLines {
       : console_(console), offset_(offset) {}
 
   void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k, const AttributeKey* a,
-               const AttributeKey* b);
+               const AttributeKey* b, unsigned differences);
   // The counts of a pair compared to its end, and how many files or folders could not be read.
   void Summary(const MatchCounts& counts, std::int64_t unreadable);
 

@@ -92,6 +92,45 @@ TEST(SameUnderRuleTest, SizesMustAgreeAndAKeyNotReadMatchesNone) {
   EXPECT_FALSE(SameUnderRule(second, second, loose));
 }
 
+// Each attribute that the rule compares and that disagrees, and none of those it leaves out.
+TEST(DifferencesUnderRuleTest, NamesEveryAttributeThatDisagreesUnderTheRule) {
+  struct Row {
+    const char* what;
+    AttributeKey second;
+    AttributeRule rule;
+    unsigned differences;
+  };
+  const AttributeRule exact;
+  const AttributeRule noCreation{true, 0, false};
+  const AttributeRule fat{false, 2, false};
+  AttributeKey larger = KeyAt(0, 0);
+  larger.Size = 2;
+  AttributeKey largerLater = KeyAt(5, 5);
+  largerLater.Size = 2;
+  AttributeKey unread = KeyAt(0, 0);
+  unread.Unread = true;
+  const Row rows[] = {
+      {"the same", KeyAt(0, 0), exact, 0},
+      {"size", larger, exact, kSizeDiffers},
+      {"creation time alone", KeyAt(0, 30), exact, kCreationTimeDiffers},
+      {"last write alone", KeyAt(30, 0), exact, kLastWriteTimeDiffers},
+      {"all three", largerLater, exact,
+       kSizeDiffers | kCreationTimeDiffers | kLastWriteTimeDiffers},
+      {"creation time left out", KeyAt(0, 30), noCreation, 0},
+      {"creation time left out, all apart", largerLater, noCreation,
+       kSizeDiffers | kLastWriteTimeDiffers},
+      {"within the tolerance", KeyAt(2, 30), fat, kCreationTimeDiffers},
+      {"times not read", unread, exact, kCreationTimeDiffers | kLastWriteTimeDiffers},
+      {"times not read, creation left out", unread, noCreation, kLastWriteTimeDiffers},
+  };
+  const AttributeKey first = KeyAt(0, 0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(DifferencesUnderRule(first, row.second, row.rule), row.differences);
+    EXPECT_EQ(DifferencesUnderRule(row.second, first, row.rule), row.differences);
+  }
+}
+
 TEST(AttributeRuleTest, OnlyTheDefaultsAreExact) {
   EXPECT_TRUE(AttributeRule{}.IsExact());
   EXPECT_FALSE((AttributeRule{true, 0, false}.IsExact()));

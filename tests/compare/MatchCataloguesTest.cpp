@@ -310,5 +310,35 @@ TEST_F(MatchCataloguesTest, SummaryGoesToLogReportAndStatusList) {
   EXPECT_EQ(bench.view.BatchSizes, std::vector<std::size_t>{6});
 }
 
+// Files that differ in their creation time alone (copies made on Linux) are counted, and the
+// count follows the six lines in the log and the status list; the report keeps its six.
+TEST_F(MatchCataloguesTest, FilesThatDifferOnlyInCreationTimeAreCountedAfterTheSummary) {
+  const auto logPath = folder.Path() / "log.txt";
+  bench.output.SetLog(
+      platform::OpenForWriting(logPath.u16string(), platform::OpenMode::CreateAlways));
+  const std::vector<FileRow> files = {{u"\\born", 1, 1}, {u"\\bigger", 1, 1}, {u"\\same", 1, 1}};
+  std::vector<AttributeKey> copies;
+  for (const FileRow& file : files) copies.push_back(Key(file));
+  copies[0].Created.MonthToSecond += 1;
+  copies[1].Created.MonthToSecond += 1;
+  copies[1].Size = 2;
+  catA = Catalogue(files);
+  catB = Catalogue(files, copies);
+  ASSERT_TRUE(MatchCatalogues(catA, catB, u"A", u"B", u"header).", counts, bench.context));
+  EXPECT_EQ(counts.DifferentCount, 2);
+  EXPECT_EQ(counts.CreationTimeOnlyCount, 1);
+  const std::size_t before = Report().size();
+  WriteSummary(catA, catB, u"A", u"B", counts, bench.context);
+  bench.output.CloseLog();
+  const std::u16string_view creationOnly =
+      u"Files on drive A that differ from drive B only in creation time = 1";
+  const std::string log = test::ReadBytes(logPath);
+  EXPECT_EQ(log.substr(log.size() - Lines({creationOnly}).size()), Lines({creationOnly}));
+  EXPECT_EQ(Report().substr(before).find(Lines({creationOnly})), std::string::npos);
+  ASSERT_EQ(bench.StatusLines().size(), 7u);
+  EXPECT_EQ(bench.StatusLines()[6], creationOnly);
+  EXPECT_EQ(bench.view.BatchSizes, std::vector<std::size_t>{7});
+}
+
 }  // namespace
 }  // namespace quillmere

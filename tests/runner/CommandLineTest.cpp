@@ -25,7 +25,9 @@ TEST_F(CommandLineTest, HelpAndVersionPrintOnStandardOutputAndExitZero) {
     std::string printedStart;
   };
   const Row rows[] = {
-      {{u"--help"}, "Usage: quillmere-compare [OPTION]... FIRST SECOND\nCompares the files of"},
+      {{u"--help"},
+       "Usage: quillmere-compare [OPTION]... FIRST SECOND\nOn Linux, copies never keep their "
+       "creation times"},
       {{u"--version"}, version},
       {{u"--vers"}, version},
       // Options may follow the folders, and the first one decides.

@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <thread>
 
+#include "JsonOutput.h"
 #include "RunnerFixture.h"
 
 namespace quillmere {
@@ -24,10 +27,12 @@ std::int64_t BirthSecond(const fs::path& file) {
   return (info.stx_mask & STATX_BTIME) ? info.stx_btime.tv_sec : 0;
 }
 
-TEST_F(CreationTimeTest, IgnoringCreationTimeMatchesSizeAndLastWriteAlone) {
+// Copies of "file" in both folders, born in different seconds, written at the same time; false
+// where the file system keeps no birth times.
+bool MakeCopiesBornApart(test::TempFolder& first, test::TempFolder& second) {
   const fs::path a = first.Write("file", "same");
   const std::int64_t born = BirthSecond(a);
-  if (born == 0) GTEST_SKIP() << "no birth times on this file system";
+  if (born == 0) return false;
   // Waits for the next second: the second file's birth time must differ.
   while (std::chrono::system_clock::now() < std::chrono::system_clock::from_time_t(born + 1)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -41,7 +46,15 @@ TEST_F(CreationTimeTest, IgnoringCreationTimeMatchesSizeAndLastWriteAlone) {
     b = second.Write("file", "same");
   }
   fs::last_write_time(a, fs::last_write_time(b));
-  ASSERT_NE(BirthSecond(b), born);
+  EXPECT_NE(BirthSecond(b), born);
+  return true;
+}
+
+TEST_F(CreationTimeTest, IgnoringCreationTimeMatchesSizeAndLastWriteAlone) {
+  if (!MakeCopiesBornApart(first, second)) GTEST_SKIP() << "no birth times on this file system";
+  const fs::path a = first.Path() / "file";
+  const fs::path b = second.Path() / "file";
+  const std::int64_t born = BirthSecond(a);
 
   EXPECT_EQ(Run({first.Text(), second.Text()}), 1);
   EXPECT_NE(out.find("with different content on drive B = 1\n"), std::string::npos) << out;
@@ -54,6 +67,46 @@ TEST_F(CreationTimeTest, IgnoringCreationTimeMatchesSizeAndLastWriteAlone) {
   // A last write apart is a difference all the same.
   fs::last_write_time(a, fs::last_write_time(b) + std::chrono::seconds(5));
   EXPECT_EQ(Run({u"--ignore-creation-time", first.Text(), second.Text()}), 1);
+}
+
+// Each different file's path and what it differs in, from the JSON lines printed.
+using Differing = std::map<std::string, nlohmann::json>;
+Differing DifferingAttributes(const std::string& printed) {
+  Differing differing;
+  for (const nlohmann::json& line : test::JsonLinesOf(printed)) {
+    if (line["kind"] == "different") differing[line["path"]] = line["differs"];
+  }
+  return differing;
+}
+
+// A copy that differs in its creation time alone is named as such, in the JSON and in a line
+// after the run that says what compares without it; under that option only what differs then
+// is named.
+TEST_F(CreationTimeTest, FilesThatDifferOnlyInCreationTimeAreSaidToAndWhatToDo) {
+  if (!MakeCopiesBornApart(first, second)) GTEST_SKIP() << "no birth times on this file system";
+  first.Write("grown", "a");
+  second.Write("grown", "abc");
+  EXPECT_EQ(Run({u"--format=json", first.Text(), second.Text()}), 1);
+  Differing differing = DifferingAttributes(out);
+  EXPECT_EQ(differing["/file"], nlohmann::json({"creationTime"}));
+  // The two "grown" may be born a second apart too; their sizes are apart for sure.
+  EXPECT_EQ(differing["/grown"].front(), "size");
+  EXPECT_EQ(err,
+            "quillmere-compare: 1 of 2 different files differ only in creation time (copies made "
+            "on Linux never keep theirs); --ignore-creation-time compares size and last write "
+            "only\n");
+
+  EXPECT_EQ(Run({first.Text(), second.Text()}), 1);
+  EXPECT_NE(out.find("\nFiles on drive A that differ from drive B only in creation time = 1\n"),
+            std::string::npos)
+      << out;
+
+  fs::last_write_time(first.Path() / "grown",
+                      fs::last_write_time(second.Path() / "grown") + std::chrono::seconds(5));
+  EXPECT_EQ(Run({u"--format=json", u"--ignore-creation-time", first.Text(), second.Text()}), 1);
+  differing = DifferingAttributes(out);
+  EXPECT_EQ(differing, (Differing{{"/grown", {"size", "lastWriteTime"}}}));
+  EXPECT_EQ(err, "");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ expect -- a b --help = 2 "" "quillmere-compare: expected two folders, got 3$crlf
 try --help
 [ "$status" -eq 0 ] && [ -z "$err" ] || fail "--help: exit code $status, standard error: $err"
 case $out in
-"Usage: quillmere-compare [OPTION]... FIRST SECOND${crlf}Compares the files of"*) ;;
+"Usage: quillmere-compare [OPTION]... FIRST SECOND${crlf}On Linux, copies never keep their creation times"*) ;;
 *) fail "--help printed: $out" ;;
 esac
 
