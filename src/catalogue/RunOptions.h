@@ -31,6 +31,9 @@ struct RunOptions {
   PathPatterns Excluded;
   std::u16string ReportName;  // empty: ReportFileName's
   OutcomeSink* Outcomes = nullptr;
+  // A status line's message that says what is compared, and how, after the pair's first line;
+  // empty: none.
+  std::u16string Described = {};
 };
 
 // Whether two files count as identical under the run's options, if any.

@@ -63,6 +63,9 @@ PairResult CompareWithReport(std::u16string_view a, std::u16string_view b,
   const std::u16string header =
       PairHeader(a, GetVolumeDescription(rootA), b, GetVolumeDescription(rootB));
   output.LogAndShow(format.Timestamp() + u": Preparing to compare " + header);
+  if (context.options != nullptr && !context.options->Described.empty()) {
+    output.LogAndShow(format.Timestamp() + u": " + context.options->Described);
+  }
 
   // One offset for both drives, whatever the zone does while they are listed.
   context.scratch.OffsetFromUtc = platform::CurrentUtcOffset();

@@ -183,6 +183,31 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& args) {
   return line;
 }
 
+std::vector<std::u16string> OptionsInForce(const CompareSettings& settings) {
+  std::vector<std::u16string> options;
+  const auto given = [&options](std::u16string_view name, std::u16string_view value) {
+    std::u16string option = u"--";
+    option += name;
+    if (!value.empty()) {
+      option += u'=';
+      option += EscapedName(value);
+    }
+    options.push_back(std::move(option));
+  };
+  if (settings.rule.IgnoreCreationTime) given(u"ignore-creation-time", u"");
+  if (settings.rule.ToleranceSeconds != 0) {
+    given(u"time-tolerance", DecimalText(settings.rule.ToleranceSeconds));
+  }
+  if (settings.rule.IgnoreDstShift) given(u"ignore-dst-shift", u"");
+  for (const std::u16string& pattern : settings.excluded) given(u"exclude", pattern);
+  if (!settings.reportFile.empty()) given(u"report", settings.reportFile);
+  if (!settings.logFile.empty()) given(u"log", settings.logFile);
+  if (settings.noLog) given(u"no-log", u"");
+  if (settings.format == OutputFormat::Json) given(u"format", u"json");
+  if (settings.quiet) given(u"quiet", u"");
+  return options;
+}
+
 std::vector<std::u16string> HelpLines() {
   std::vector<std::u16string> lines = {
       UsageLine(),

@@ -44,6 +44,10 @@ struct CommandLine {
 // args are the words after the program's name. Options may come anywhere; "--" ends them.
 CommandLine ParseCommandLine(const std::vector<std::u16string>& args);
 
+// The options in force in settings, as the command line would give them: "--ignore-creation-
+// time", "--time-tolerance=2", "--exclude=**/.git" (values escaped as names are).
+std::vector<std::u16string> OptionsInForce(const CompareSettings& settings);
+
 // What --help prints, line by line.
 std::vector<std::u16string> HelpLines();
 std::u16string UsageLine();

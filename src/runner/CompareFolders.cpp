@@ -116,8 +116,17 @@ std::u16string CreationTimeOnlyNote(const MatchCounts& counts, const LineFormat&
          u"theirs); --ignore-creation-time compares size and last write only";
 }
 
+// The status line's message that names the folders as given and the options in force.
+std::u16string Described(const std::vector<std::u16string>& folders,
+                         const std::vector<std::u16string>& options) {
+  std::u16string given;
+  for (const std::u16string& option : options) given += u" " + option;
+  return u"Drive A is folder " + EscapedName(folders[0]) + u", drive B is folder " +
+         EscapedName(folders[1]) + u"; options:" + (given.empty() ? u" none" : given) + u".";
+}
+
 // Compares the folders mapped to A and B.
-int CompareDrives(const CompareSettings& settings) {
+int CompareDrives(const std::vector<std::u16string>& folders, const CompareSettings& settings) {
   for (const std::u16string& note : platform::UserLocaleNotes()) PrintError(EscapedName(note));
   Console console;
   const bool json = settings.format == OutputFormat::Json;
@@ -132,8 +141,10 @@ int CompareDrives(const CompareSettings& settings) {
   WalkScratch scratch;
   JsonLines jsonLines(console, scratch.OffsetFromUtc);
   ConsoleOutcomes outcomes(progress, json ? &jsonLines : nullptr);
+  const std::vector<std::u16string> inForce = OptionsInForce(settings);
   const RunOptions options{settings.rule, PathPatterns(settings.excluded), settings.reportFile,
-                           outcomes.Listens() ? &outcomes : nullptr};
+                           outcomes.Listens() ? &outcomes : nullptr, Described(folders, inForce)};
+  if (json) jsonLines.Comparison(folders, inForce);
   const bool closing = false;
   const RunContext context{output,  format,  view, scratch, clock, CalibrateStopwatch(clock),
                            closing, &options};
@@ -168,7 +179,7 @@ int CompareFolders(const std::vector<std::u16string>& args) {
   if (const std::u16string problem = FolderProblem(line, a, b); !problem.empty()) {
     return Fail(problem);
   }
-  return CompareDrives(line.settings);
+  return CompareDrives(line.folders, line.settings);
 }
 
 }  // namespace quillmere

@@ -70,6 +70,19 @@ std::string IsoUtcText(const KeyTime& local, const platform::UtcOffset& offset) 
   return text;
 }
 
+void JsonLines::Comparison(const std::vector<std::u16string>& folders,
+                           const std::vector<std::u16string>& options) {
+  Json line;
+  line["kind"] = "comparison";
+  line["version"] = QUILLMERE_VERSION;
+  line["a"] = platform::ToUtf8(EscapedName(folders.at(0)));
+  line["b"] = platform::ToUtf8(EscapedName(folders.at(1)));
+  Json given = Json::array();
+  for (const std::u16string& option : options) given.push_back(platform::ToUtf8(option));
+  line["options"] = given;
+  console_.PrintUtf8(line.dump());
+}
+
 void JsonLines::Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k,
                         const AttributeKey* a, const AttributeKey* b, unsigned differences) {
   Json line;

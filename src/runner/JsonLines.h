@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalogue/RunOptions.h"
 #include "compare/MatchCatalogues.h"
@@ -20,6 +21,9 @@ class JsonLines {
   JsonLines(Console& console, const platform::UtcOffset& offset)
       : console_(console), offset_(offset) {}
 
+  // What is compared: the folders as given, the options in force and the program's version.
+  void Comparison(const std::vector<std::u16string>& folders,
+                  const std::vector<std::u16string>& options);
   void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k, const AttributeKey* a,
                const AttributeKey* b, unsigned differences);
   // The counts of a pair compared to its end, and how many files or folders could not be read.

@@ -103,7 +103,7 @@ TEST_F(HostileNamesTest, JsonPathsAreTheReportsEscapedPathsAndSurviveTheRoundTri
   ASSERT_EQ(Run({u"--format=json", first.Text(), second.Text()}), 1) << err;
   std::vector<std::u16string> fromJson;
   for (const nlohmann::json& line : test::JsonLinesOf(out)) {
-    if (line.at("kind") == "summary") continue;
+    if (line.at("kind") == "summary" || line.at("kind") == "comparison") continue;
     const std::string prefix = line.at("kind") == "different" ? "(Different) " : "(Not on B) A:";
     fromJson.push_back(platform::FromUtf8(prefix + line.at("path").get<std::string>()));
   }

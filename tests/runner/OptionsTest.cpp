@@ -161,6 +161,29 @@ TEST_F(OptionsTest, ReportAndLogGoWhereTheyAreTold) {
   EXPECT_NE(err.find("Could not create: missing"), std::string::npos) << err;
 }
 
+// The line after the pair's first names the folders as given and every option in force, in the
+// log and on standard output, so that each block of the log tells what it compared.
+TEST_F(OptionsTest, TheFoldersAndTheOptionsInForceAreRecorded) {
+  const fs::path log = work.Path() / "my.log";
+  const std::u16string expected = u": Drive A is folder " + first.Text() + u", drive B is folder " +
+                                  second.Text() +
+                                  u"; options: --ignore-creation-time --time-tolerance=2 "
+                                  u"--exclude=**/a<U+000A>b --log=" +
+                                  log.u16string() + u".";
+  ASSERT_EQ(Run({u"--time-tolerance=2", u"--exclude=**/a\nb", u"--log", log.u16string(),
+                 u"--ignore-creation-time", first.Text(), second.Text()}),
+            0)
+      << err;
+  const test::Utf16File logFile = test::ReadUtf16File(log);
+  ASSERT_TRUE(logFile.read && logFile.lines.size() > 1);
+  EXPECT_NE(logFile.lines[0].find(u": Preparing to compare "), std::u16string::npos);
+  EXPECT_EQ(logFile.lines[1].substr(logFile.lines[1].find(u": Drive A")), expected);
+  EXPECT_NE(out.find(platform::ToUtf8(expected) + "\n"), std::string::npos) << out;
+
+  ASSERT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 0) << err;
+  EXPECT_NE(out.find("; options: --no-log.\n"), std::string::npos) << out;
+}
+
 TEST_F(OptionsTest, JsonGivesOneObjectPerOutcomeAndTheCountsInsteadOfStatusLines) {
   first.Write("only-a.txt", "a");
   second.Write("sub/only-b.txt", "b");
@@ -171,10 +194,16 @@ TEST_F(OptionsTest, JsonGivesOneObjectPerOutcomeAndTheCountsInsteadOfStatusLines
   ASSERT_EQ(Run({u"--format=json", u"--no-log", first.Text(), second.Text()}), 1) << err;
   EXPECT_EQ(err, "");
   const std::vector<Json> lines = JsonLines();
-  ASSERT_EQ(lines.size(), 6u) << out;
+  ASSERT_EQ(lines.size(), 7u) << out;
+  // First what is compared: the folders as given, the options in force, the version.
+  EXPECT_EQ(lines.front(), Json({{"kind", "comparison"},
+                                 {"version", QUILLMERE_VERSION},
+                                 {"a", platform::ToUtf8(first.Text())},
+                                 {"b", platform::ToUtf8(second.Text())},
+                                 {"options", {"--no-log", "--format=json"}}}));
   const std::string sep(1, static_cast<char>(platform::kPathSeparator));
   std::set<std::pair<std::string, std::string>> outcomes;
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const Json& line = lines[i];
     outcomes.insert({line.at("kind").get<std::string>(), line.at("path").get<std::string>()});
     const std::string kind = line.at("kind");
