@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ struct RunOptions {
   // A status line's message that says what is compared, and how, after the pair's first line;
   // empty: none.
   std::u16string Described = {};
+  // Where the report goes instead of a file: each line as it comes to ReportLines, or, with
+  // NoReport, nowhere.
+  std::function<void(std::u16string_view)> ReportLines = {};
+  bool NoReport = false;
 };
 
 // Whether two files count as identical under the run's options, if any.

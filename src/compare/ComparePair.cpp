@@ -34,6 +34,20 @@ bool CreateReport(const std::u16string& name, const RunContext& context) {
   return true;
 }
 
+// The report the run's options ask for: a file (the pair's own name unless they give one), the
+// lines they take, or none.
+bool OpenReport(std::u16string_view a, std::u16string_view b, const RunContext& context) {
+  const RunOptions* options = context.options;
+  if (options == nullptr) return CreateReport(ReportFileName(a, b), context);
+  if (options->NoReport) return true;
+  if (options->ReportLines) {
+    context.output.SetReportLines(options->ReportLines);
+    return true;
+  }
+  return CreateReport(options->ReportName.empty() ? ReportFileName(a, b) : options->ReportName,
+                      context);
+}
+
 // Both drives' catalogues, A first. A drive that went away during its walk ends the pair with
 // its message, as a drive gone before the pair's turn would.
 PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u16string_view b,
@@ -98,9 +112,7 @@ std::u16string ReportFileName(std::u16string_view a, std::u16string_view b) {
 
 PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopwatch& pairStopwatch,
                        const RunContext& context) {
-  const bool named = context.options != nullptr && !context.options->ReportName.empty();
-  const std::u16string report = named ? context.options->ReportName : ReportFileName(a, b);
-  if (!CreateReport(report, context)) return {PairOutcome::ReportNotCreated, {}};
+  if (!OpenReport(a, b, context)) return {PairOutcome::ReportNotCreated, {}};
   PairResult result;
   try {
     result = CompareWithReport(a, b, pairStopwatch, context);

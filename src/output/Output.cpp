@@ -17,9 +17,15 @@ void Output::SetReport(platform::OwnedFile report) {
   report_ = std::move(report);
 }
 
+void Output::SetReportLines(std::function<void(std::u16string_view)> lines) {
+  CloseReport();
+  reportLines_ = std::move(lines);
+}
+
 void Output::CloseReport() {
   WriteReportBlock();
   report_.Close();
+  reportLines_ = nullptr;
 }
 
 void Output::WriteReportBlock() {
@@ -50,6 +56,10 @@ void Output::WriteLog(std::u16string_view text) {
 }
 
 void Output::WriteReport(std::u16string_view text) {
+  if (reportLines_) {
+    reportLines_(text);
+    return;
+  }
   if (!report_.IsOpen()) return;
   AppendLineBytes(text, reportBlock_);
   if (reportBlock_.size() >= kReportBlockBytes) WriteReportBlock();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class Output {
   // Each takes over an open file, closing the one it held before.
   void SetLog(platform::OwnedFile log);
   void SetReport(platform::OwnedFile report);
+  // The report's lines go to lines as they come, until the report is closed.
+  void SetReportLines(std::function<void(std::u16string_view)> lines);
   void CloseLog() { log_.Close(); }
   // Writes out the report's last lines, then closes it.
   void CloseReport();
@@ -58,6 +61,7 @@ class Output {
   RunView& view_;
   platform::OwnedFile log_;
   platform::OwnedFile report_;
+  std::function<void(std::u16string_view)> reportLines_;
   std::vector<unsigned char> reportBlock_;
   bool logWriteFailed_ = false;
   bool reportWriteFailed_ = false;

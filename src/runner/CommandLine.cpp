@@ -29,7 +29,8 @@ enum LongOption : int {
   kNoLogOption,
   kFormatOption,
   kQuietOption,
-  kLastOption = kQuietOption,
+  kNoReportOption,
+  kLastOption = kNoReportOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -38,6 +39,7 @@ constexpr option kLongOptions[] = {
     {"ignore-dst-shift", no_argument, nullptr, kIgnoreDstShiftOption},
     {"exclude", required_argument, nullptr, kExcludeOption},
     {"report", required_argument, nullptr, kReportOption},
+    {"no-report", no_argument, nullptr, kNoReportOption},
     {"log", required_argument, nullptr, kLogOption},
     {"no-log", no_argument, nullptr, kNoLogOption},
     {"format", required_argument, nullptr, kFormatOption},
@@ -65,7 +67,10 @@ constexpr HelpEntry kHelpEntries[] = {
     {u"--exclude=PATTERN",
      {u"leave out the paths below FIRST and SECOND that", u"match PATTERN: * and ? within a name,",
       u"** for any folders, / between; may be repeated"}},
-    {u"--report=FILE", {u"write the report to FILE"}},
+    {u"--report=FILE",
+     {u"write the report to FILE; - writes it to standard",
+      u"output as UTF-8, the status lines then to", u"standard error"}},
+    {u"--no-report", {u"write no report"}},
     {u"--log=FILE", {u"add to the log FILE instead"}},
     {u"--no-log", {u"write no log"}},
     {u"--format=FORMAT",
@@ -144,6 +149,9 @@ std::u16string TakeOption(int option, const char* value, CompareSettings& settin
     case kQuietOption:
       settings.quiet = true;
       break;
+    case kNoReportOption:
+      settings.noReport = true;
+      break;
   }
   return u"";
 }
@@ -176,6 +184,10 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& args) {
     const auto word = std::find(given.begin(), given.end(), argv[i]);
     line.folders.push_back(args[static_cast<std::size_t>(word - given.begin()) - 1]);
   }
+  if (line.settings.reportFile == kStandardOutputName &&
+      line.settings.format == OutputFormat::Json) {
+    return Refused(u"--report=- and --format=json cannot both write to standard output");
+  }
   if (line.folders.size() != kFolderCount) {
     return Refused(u"expected two folders, got " +
                    DecimalText(static_cast<std::int64_t>(line.folders.size())));
@@ -201,6 +213,7 @@ std::vector<std::u16string> OptionsInForce(const CompareSettings& settings) {
   if (settings.rule.IgnoreDstShift) given(u"ignore-dst-shift", u"");
   for (const std::u16string& pattern : settings.excluded) given(u"exclude", pattern);
   if (!settings.reportFile.empty()) given(u"report", settings.reportFile);
+  if (settings.noReport) given(u"no-report", u"");
   if (!settings.logFile.empty()) given(u"log", settings.logFile);
   if (settings.noLog) given(u"no-log", u"");
   if (settings.format == OutputFormat::Json) given(u"format", u"json");
@@ -220,7 +233,9 @@ std::vector<std::u16string> HelpLines() {
       u"QuillmereLog.txt, and prints each status line as it happens. The log is beside the",
       u"program; for a program installed on Linux it is in $XDG_STATE_HOME/quillmere",
       u"(by default ~/.local/state/quillmere). Two files are identical when their size,",
-      u"creation and last-write times agree to the second.",
+      u"creation and last-write times agree to the second. The report is UTF-16 text with CR LF",
+      u"line ends, as Windows writes it: iconv -f UTF-16 -t UTF-8 reads it, --report=- writes",
+      u"it as UTF-8 instead.",
       u"",
   };
   for (const HelpEntry& entry : kHelpEntries) {

@@ -23,12 +23,16 @@ enum class OutputFormat {
   Json,  // one JSON object per outcome, then the counts
 };
 
+// --report's name for standard output.
+inline constexpr char16_t kStandardOutputName[] = u"-";
+
 // What the options ask of a comparison; the defaults are a run without options.
 struct CompareSettings {
   AttributeRule rule;
   std::vector<std::u16string> excluded;  // --exclude's patterns, in the order given
-  std::u16string reportFile;             // empty: Attributes-A-B.txt
-  std::u16string logFile;                // empty: the log's usual place
+  std::u16string reportFile;             // empty: Attributes-A-B.txt; "-": standard output
+  bool noReport = false;
+  std::u16string logFile;  // empty: the log's usual place
   bool noLog = false;
   OutputFormat format = OutputFormat::Text;
   bool quiet = false;

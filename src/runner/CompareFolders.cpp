@@ -2,6 +2,7 @@
 #include "runner/CompareFolders.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,17 +70,29 @@ std::u16string FolderProblem(const CommandLine& line, const FolderDrive& a, cons
 }
 
 // Validates and compares A with B as the window compares one row, a runtime failure trapped
-// and shown as the window shows it. The counts when the pair was compared to its end.
-std::optional<MatchCounts> ComparedPair(const Stopwatch& run, const RunContext& context) {
+// and shown as the window shows it. Nothing where the pair was not valid or a failure ended it.
+std::optional<PairResult> ComparedPair(const Stopwatch& run, const RunContext& context) {
   try {
     if (ValidatePair(u"A", u"B", context.view)) return std::nullopt;
-    const PairResult result = ComparePair(u"A", u"B", run, context);
-    if (result.Outcome != PairOutcome::Compared) return std::nullopt;
-    return result.Counts;
+    return ComparePair(u"A", u"B", run, context);
   } catch (...) {
     ShowRuntimeError(RuntimeFailureOf(std::current_exception()), context.view);
     return std::nullopt;
   }
+}
+
+// The counts when the pair was compared to its end. Where the usual report could not be made
+// (a current folder that cannot be written), the user is told where else it can go.
+std::optional<MatchCounts> CountsOf(const std::optional<PairResult>& result,
+                                    const CompareSettings& settings) {
+  if (!result) return std::nullopt;
+  if (result->Outcome == PairOutcome::ReportNotCreated && settings.reportFile.empty()) {
+    PrintError(
+        u"--report=FILE writes the report elsewhere, --report=- to standard output, and "
+        u"--no-report writes none");
+  }
+  if (result->Outcome != PairOutcome::Compared) return std::nullopt;
+  return result->Counts;
 }
 
 int Outcome(const std::optional<MatchCounts>& counts, const Output& output,
@@ -125,6 +138,20 @@ std::u16string Described(const std::vector<std::u16string>& folders,
          EscapedName(folders[1]) + u"; options:" + (given.empty() ? u" none" : given) + u".";
 }
 
+// The report's lines as they come, printed in UTF-8 with LF line ends, where they go to
+// standard output; none otherwise.
+std::function<void(std::u16string_view)> ReportLinesOf(bool printed, Console& console) {
+  if (!printed) return {};
+  return [&console](std::u16string_view line) { console.Print(line); };
+}
+
+// Where the status lines go: standard output, unless the JSON or the report goes there.
+StatusLines StatusLinesOf(const CompareSettings& settings) {
+  if (settings.format == OutputFormat::Json) return StatusLines::Nowhere;
+  if (settings.reportFile == kStandardOutputName) return StatusLines::StandardError;
+  return StatusLines::StandardOutput;
+}
+
 // Compares the folders mapped to A and B.
 int CompareDrives(const std::vector<std::u16string>& folders, const CompareSettings& settings) {
   for (const std::u16string& note : platform::UserLocaleNotes()) PrintError(EscapedName(note));
@@ -132,7 +159,7 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   const bool json = settings.format == OutputFormat::Json;
   ProgressLine progress(!settings.quiet && platform::StandardErrorIsTerminal(),
                         platform::StandardOutputIsTerminal());
-  ConsoleView view(console, !json, progress);
+  ConsoleView view(console, StatusLinesOf(settings), progress);
   Output output(view);
   if (!OpenLogOf(settings, output, view)) return kTrouble;
 
@@ -142,14 +169,20 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   JsonLines jsonLines(console, scratch.OffsetFromUtc);
   ConsoleOutcomes outcomes(progress, json ? &jsonLines : nullptr);
   const std::vector<std::u16string> inForce = OptionsInForce(settings);
-  const RunOptions options{settings.rule, PathPatterns(settings.excluded), settings.reportFile,
-                           outcomes.Listens() ? &outcomes : nullptr, Described(folders, inForce)};
+  const bool reportPrinted = settings.reportFile == kStandardOutputName;
+  const RunOptions options{settings.rule,
+                           PathPatterns(settings.excluded),
+                           reportPrinted ? u"" : settings.reportFile,
+                           outcomes.Listens() ? &outcomes : nullptr,
+                           Described(folders, inForce),
+                           ReportLinesOf(reportPrinted, console),
+                           settings.noReport};
   if (json) jsonLines.Comparison(folders, inForce);
   const bool closing = false;
   const RunContext context{output,  format,  view, scratch, clock, CalibrateStopwatch(clock),
                            closing, &options};
   Stopwatch run = context.StartStopwatch();
-  const std::optional<MatchCounts> counts = ComparedPair(run, context);
+  const std::optional<MatchCounts> counts = CountsOf(ComparedPair(run, context), settings);
   progress.Clear();
   if (counts) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));

@@ -1,6 +1,8 @@
 // Status lines and messages of a comparison, printed, with the progress line out of their way.
 #include "runner/ConsoleView.h"
 
+#include "platform/Process.h"
+
 namespace quillmere {
 
 void ConsoleView::ShowFileCounter(bool visible) {
@@ -8,9 +10,15 @@ void ConsoleView::ShowFileCounter(bool visible) {
 }
 
 void ConsoleView::AddStatusLines(std::initializer_list<std::u16string_view> lines) {
-  if (!printStatus_) return;
+  if (status_ == StatusLines::Nowhere) return;
   progress_.MakeWayForOutput();
-  for (std::u16string_view line : lines) console_.Print(line);
+  for (std::u16string_view line : lines) {
+    if (status_ == StatusLines::StandardOutput) {
+      console_.Print(line);
+    } else {
+      platform::PrintErrorLine(line);
+    }
+  }
 }
 
 void ConsoleView::ShowMessage(const RunMessage& message) {

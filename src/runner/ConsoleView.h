@@ -1,6 +1,6 @@
 // The comparison's view on the command line: status lines on standard output (unless JSON
-// goes there instead), messages on standard error, and the progress line's file counts;
-// nothing to yield to.
+// or the report goes there instead), messages on standard error, and the progress line's file
+// counts; nothing to yield to.
 #pragma once
 
 #include "output/RunView.h"
@@ -9,10 +9,13 @@
 
 namespace quillmere {
 
+// Where the status lines go.
+enum class StatusLines { StandardOutput, StandardError, Nowhere };
+
 class ConsoleView : public RunView {
  public:
-  ConsoleView(Console& console, bool printStatus, ProgressLine& progress)
-      : console_(console), printStatus_(printStatus), progress_(progress) {}
+  ConsoleView(Console& console, StatusLines status, ProgressLine& progress)
+      : console_(console), status_(status), progress_(progress) {}
 
   void DoEvents() override {}
   void ShowFileCounter(bool visible) override;
@@ -22,7 +25,7 @@ class ConsoleView : public RunView {
 
  private:
   Console& console_;
-  bool printStatus_;
+  StatusLines status_;
   ProgressLine& progress_;
 };
 

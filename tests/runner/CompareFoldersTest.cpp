@@ -112,7 +112,9 @@ TEST_F(CompareFoldersTest, ReportThatCannotBeCreatedExitsTwoWithTheSystemsReason
   platform::OpenForWriting(u"Attributes-A-B.txt", platform::OpenMode::CreateAlways);
   const std::string reason = platform::ToUtf8(FormatApiError(platform::SavedError()));
   EXPECT_EQ(Run({first.Text(), second.Text()}), 2);
-  EXPECT_EQ(err, "quillmere-compare: Could not create: Attributes-A-B.txt: " + reason + "\n");
+  EXPECT_EQ(err, "quillmere-compare: Could not create: Attributes-A-B.txt: " + reason +
+                     "\nquillmere-compare: --report=FILE writes the report elsewhere, --report=- "
+                     "to standard output, and --no-report writes none\n");
 }
 
 }  // namespace

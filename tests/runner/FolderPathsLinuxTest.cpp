@@ -5,6 +5,7 @@
 
 #include "RunnerFixture.h"
 #include "platform/Utf.h"
+#include "support/CurrentFolderScope.h"
 #include "support/Twins.h"
 
 namespace quillmere {
@@ -38,6 +39,21 @@ TEST_F(FolderPathsTest, DotDotAfterASymbolicLinkIsTheFolderAboveItsTarget) {
     EXPECT_NE(out.find(row.printed), std::string::npos) << out;
     EXPECT_EQ(err, row.said);
   }
+}
+
+// A current folder that cannot hold the report (here /proc, which not even root can write)
+// stops the run, and the user is told how to put the report elsewhere.
+TEST_F(FolderPathsTest, AReportTheCurrentFolderCannotHoldNamesTheWaysAround) {
+  const test::CurrentFolderScope inProc("/proc");
+  EXPECT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 2);
+  EXPECT_NE(err.find("quillmere-compare: Could not create: Attributes-A-B.txt: "),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("\nquillmere-compare: --report=FILE writes the report elsewhere, --report=- "
+                     "to standard output, and --no-report writes none\n"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(Run({u"--no-log", u"--no-report", first.Text(), second.Text()}), 0) << err;
 }
 
 }  // namespace

@@ -184,6 +184,37 @@ TEST_F(OptionsTest, TheFoldersAndTheOptionsInForceAreRecorded) {
   EXPECT_NE(out.find("; options: --no-log.\n"), std::string::npos) << out;
 }
 
+// --report=- prints the report on standard output in UTF-8, one line each, for grep and the
+// like; the status lines then go to standard error. --no-report writes none at all.
+TEST_F(OptionsTest, TheReportGoesToStandardOutputOrNowhereWhenAsked) {
+  first.Write("changed.txt", "1");
+  second.Write("changed.txt", "22");
+  test::MakeTwins(first.Path() / "same", second.Path() / "same", "x");
+  const std::string sep(1, static_cast<char>(platform::kPathSeparator));
+  ASSERT_EQ(Run({u"--report=-", u"--no-log", first.Text(), second.Text()}), 1) << err;
+  EXPECT_FALSE(fs::exists(ReportFile()));
+  EXPECT_NE(out.find(": Searching for differences between "), std::string::npos) << out;
+  EXPECT_NE(out.find("\n(Different) " + sep + "changed.txt\nFiles processed on drive A = 2\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find('\r'), std::string::npos);
+  EXPECT_EQ(out.find(": Preparing to compare "), std::string::npos) << out;
+  EXPECT_NE(err.find(": Preparing to compare "), std::string::npos) << err;
+  EXPECT_NE(err.find("Files on drive A with different content on drive B = 1\n"), std::string::npos)
+      << err;
+
+  ASSERT_EQ(Run({u"--no-report", u"--no-log", first.Text(), second.Text()}), 1) << err;
+  EXPECT_FALSE(fs::exists(ReportFile()));
+  EXPECT_NE(out.find("Files on drive A with different content on drive B = 1\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("(Different)"), std::string::npos) << out;
+
+  EXPECT_EQ(Run({u"--report=-", u"--format=json", first.Text(), second.Text()}), 2);
+  EXPECT_NE(err.find("--report=- and --format=json cannot both write to standard output"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(OptionsTest, JsonGivesOneObjectPerOutcomeAndTheCountsInsteadOfStatusLines) {
   first.Write("only-a.txt", "a");
   second.Write("sub/only-b.txt", "b");

@@ -65,7 +65,11 @@ try a missing
 one_line 'quillmere-compare: missing: ?*'
 mkdir Attributes-A-B.txt
 try a b
-one_line 'quillmere-compare: Could not create: Attributes-A-B.txt: ?*'
+[ "$status" -eq 2 ] || fail "a report that cannot be made: exit code $status, not 2"
+hint="quillmere-compare: --report=FILE writes the report elsewhere, --report=- to standard output"
+hint+=", and --no-report writes none"
+[[ $err == "quillmere-compare: Could not create: Attributes-A-B.txt: "?*"$crlf$hint$crlf" ]] ||
+  fail "a report that cannot be made: standard error $(printf %q "$err")"
 rmdir Attributes-A-B.txt
 
 LANG=C.UTF-8 "$run" "$compare" --version >/dev/full 2>err.txt
