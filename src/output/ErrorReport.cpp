@@ -21,7 +21,7 @@ void ReportApiError(Output& output, std::u16string_view item, std::int32_t error
   const std::u16string shown = EscapedName(item);
   const std::u16string line =
       u"\tError Message(" + DecimalText(error) + u"): " + FormatApiError(error);
-  output.CountApiError();
+  output.CountApiError(item, error);
   output.AddStatusLines({shown, line});
   output.WriteLog(shown);
   output.WriteReport(shown);

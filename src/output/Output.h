@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -53,7 +54,11 @@ class Output {
 
   // How many failed system calls ReportApiError has recorded.
   int ApiErrorCount() const { return apiErrorCount_; }
-  void CountApiError() { ++apiErrorCount_; }
+  // Counts a failed system call about item, and tells the view.
+  void CountApiError(std::u16string_view item, std::int32_t error) {
+    ++apiErrorCount_;
+    view_.CouldNotRead(item, error);
+  }
 
  private:
   void WriteReportBlock();

@@ -32,6 +32,9 @@ class RunView {
   virtual void AddStatusLines(std::initializer_list<std::u16string_view> lines) = 0;
   // Tells the user, and waits until the user has read it.
   virtual void ShowMessage(const RunMessage& message) = 0;
+  // A system call about item (a drive's letter, ":" and path) failed with error. The status
+  // lines name it already; a view whose status lines may go unseen names it again.
+  virtual void CouldNotRead(std::u16string_view /*item*/, std::int32_t /*error*/) {}
 };
 
 }  // namespace quillmere

@@ -159,14 +159,14 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   const bool json = settings.format == OutputFormat::Json;
   ProgressLine progress(!settings.quiet && platform::StandardErrorIsTerminal(),
                         platform::StandardOutputIsTerminal());
-  ConsoleView view(console, StatusLinesOf(settings), progress);
+  WalkScratch scratch;
+  JsonLines jsonLines(console, scratch.OffsetFromUtc);
+  ConsoleView view(console, StatusLinesOf(settings), progress, json ? &jsonLines : nullptr);
   Output output(view);
   if (!OpenLogOf(settings, output, view)) return kTrouble;
 
   platform::Clock& clock = platform::SystemClock();
   const LineFormat format(clock, platform::UserLocale());
-  WalkScratch scratch;
-  JsonLines jsonLines(console, scratch.OffsetFromUtc);
   ConsoleOutcomes outcomes(progress, json ? &jsonLines : nullptr);
   const std::vector<std::u16string> inForce = OptionsInForce(settings);
   const bool reportPrinted = settings.reportFile == kStandardOutputName;

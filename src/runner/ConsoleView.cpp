@@ -1,6 +1,8 @@
 // Status lines and messages of a comparison, printed, with the progress line out of their way.
 #include "runner/ConsoleView.h"
 
+#include "output/ErrorReport.h"
+#include "output/NameText.h"
 #include "platform/Process.h"
 
 namespace quillmere {
@@ -19,6 +21,16 @@ void ConsoleView::AddStatusLines(std::initializer_list<std::u16string_view> line
       platform::PrintErrorLine(line);
     }
   }
+}
+
+void ConsoleView::CouldNotRead(std::u16string_view item, std::int32_t error) {
+  const std::u16string text = FormatApiError(error);
+  if (json_ != nullptr) {
+    progress_.MakeWayForOutput();
+    json_->Unreadable(item, text);
+  }
+  progress_.Clear();
+  PrintError(EscapedName(item) + u": " + text);
 }
 
 void ConsoleView::ShowMessage(const RunMessage& message) {

@@ -5,6 +5,7 @@
 
 #include "output/RunView.h"
 #include "runner/Console.h"
+#include "runner/JsonLines.h"
 #include "runner/ProgressLine.h"
 
 namespace quillmere {
@@ -14,19 +15,23 @@ enum class StatusLines { StandardOutput, StandardError, Nowhere };
 
 class ConsoleView : public RunView {
  public:
-  ConsoleView(Console& console, StatusLines status, ProgressLine& progress)
-      : console_(console), status_(status), progress_(progress) {}
+  // json, where not null, hears of every file or folder that could not be read.
+  ConsoleView(Console& console, StatusLines status, ProgressLine& progress, JsonLines* json)
+      : console_(console), status_(status), progress_(progress), json_(json) {}
 
   void DoEvents() override {}
   void ShowFileCounter(bool visible) override;
   void SetFileCount(std::int64_t count) override { progress_.Listed(count); }
   void AddStatusLines(std::initializer_list<std::u16string_view> lines) override;
   void ShowMessage(const RunMessage& message) override;
+  // Names item on standard error, with the system's text, and in the JSON.
+  void CouldNotRead(std::u16string_view item, std::int32_t error) override;
 
  private:
   Console& console_;
   StatusLines status_;
   ProgressLine& progress_;
+  JsonLines* json_;
 };
 
 }  // namespace quillmere

@@ -94,6 +94,16 @@ void JsonLines::Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int3
   console_.PrintUtf8(line.dump());
 }
 
+void JsonLines::Unreadable(std::u16string_view item, std::u16string_view text) {
+  const bool onDrive = item.size() >= 2 && item[1] == u':';
+  Json line;
+  line["kind"] = "unreadable";
+  line["side"] = onDrive ? platform::ToUtf8(item.substr(0, 1)) : std::string();
+  line["path"] = platform::ToUtf8(EscapedName(onDrive ? item.substr(2) : item));
+  line["error"] = platform::ToUtf8(text);
+  console_.PrintUtf8(line.dump());
+}
+
 void JsonLines::Summary(const MatchCounts& counts, std::int64_t unreadable) {
   Json line;
   line["kind"] = "summary";

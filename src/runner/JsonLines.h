@@ -26,6 +26,9 @@ class JsonLines {
                   const std::vector<std::u16string>& options);
   void Outcome(OutcomeKind kind, const DriveCatalogue& named, std::int32_t k, const AttributeKey* a,
                const AttributeKey* b, unsigned differences);
+  // A file or folder that could not be read: item is its drive's letter, ":" and its path;
+  // text, the system's.
+  void Unreadable(std::u16string_view item, std::u16string_view text);
   // The counts of a pair compared to its end, and how many files or folders could not be read.
   void Summary(const MatchCounts& counts, std::int64_t unreadable);
 

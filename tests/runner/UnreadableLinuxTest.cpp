@@ -1,0 +1,52 @@
+// Linux: each file or folder that could not be read is named on standard error with the
+// system's reason, and with --format=json in an object of its own, besides the status lines
+// that may go unseen. Read permission is taken away from an unprivileged user, as root reads
+// everything.
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "JsonOutput.h"
+#include "RunnerFixture.h"
+#include "output/ErrorReport.h"
+#include "platform/Utf.h"
+#include "support/ChildProcess.h"
+
+namespace quillmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+using UnreadableTest = test::RunnerFixture;
+
+TEST_F(UnreadableTest, EachFolderThatCouldNotBeReadIsNamedWithTheSystemsReason) {
+  const fs::path locked = first.Write("locked/inside.txt", "a").parent_path();
+  second.Write("locked/inside.txt", "a");
+  fs::permissions(work.Path(), fs::perms::all);
+  fs::permissions(locked, fs::perms{0});
+  const std::string reason = platform::ToUtf8(FormatApiError(EACCES));
+  const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
+    EXPECT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 2);
+    // A folder is named as the status lines name it, with the separator that ends it.
+    EXPECT_NE(err.find("quillmere-compare: A:/locked/: " + reason + "\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("some files or folders could not be read"), std::string::npos) << err;
+
+    EXPECT_EQ(Run({u"--no-log", u"--format=json", first.Text(), second.Text()}), 2);
+    bool named = false;
+    for (const nlohmann::json& line : test::JsonLinesOf(out)) {
+      if (line["kind"] != "unreadable") continue;
+      EXPECT_EQ(
+          line,
+          nlohmann::json(
+              {{"kind", "unreadable"}, {"side", "A"}, {"path", "/locked/"}, {"error", reason}}));
+      named = true;
+    }
+    EXPECT_TRUE(named) << out;
+  });
+  fs::permissions(locked, fs::perms::owner_all);
+  ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
+  EXPECT_TRUE(*outcome);
+}
+
+}  // namespace
+}  // namespace quillmere
