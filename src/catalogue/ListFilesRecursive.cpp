@@ -114,12 +114,14 @@ std::u16string DriveRootOf(const std::u16string& path) {
 
 // A folder whose listing failed. Where the drive itself is gone (its root no longer leads to
 // it), that explains every failure and nothing is reported; otherwise the folder is reported,
-// so it does not pass for an empty one.
-WalkOutcome ListingFailed(const std::u16string& folder, const RunContext& context) {
+// so it does not pass for an empty one. A root that could not even be opened leaves nothing
+// to compare: the drive is as good as gone, or every file of the other would be on it alone.
+WalkOutcome ListingFailed(const std::u16string& folder, bool root, bool opened,
+                          const RunContext& context) {
   const std::int32_t error = platform::SavedError();
   if (!platform::DiskAccessible(DriveRootOf(folder))) return WalkOutcome::DriveGone;
   ReportApiError(context.output, folder, error);
-  return WalkOutcome::Walked;
+  return root && !opened ? WalkOutcome::DriveGone : WalkOutcome::Walked;
 }
 
 // Lists the folder current, whose path is folder: files into the catalogue, subfolders onto
@@ -129,6 +131,7 @@ WalkOutcome ListFolder(platform::FolderChain& chain, const PendingFolder& curren
                        std::vector<PendingFolder>& pending, const RunContext& context) {
   FindRecord& record = context.scratch.Record;
   SearchResult result = chain.Open(current.depth, current.name, folder, record);
+  const bool opened = result != SearchResult::Failed;
   while (result == SearchResult::Entry) {
     if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
     if (!IsDotEntry(record.FileName) && !IsExcluded(context.options, folder, record.FileName)) {
@@ -141,7 +144,9 @@ WalkOutcome ListFolder(platform::FolderChain& chain, const PendingFolder& curren
     result = chain.Next(record);
   }
   // Failed covers a listing cut short as well as one that never began.
-  if (result == SearchResult::Failed) return ListingFailed(folder, context);
+  if (result == SearchResult::Failed) {
+    return ListingFailed(folder, current.depth == 0, opened, context);
+  }
   return WalkOutcome::Walked;
 }
 

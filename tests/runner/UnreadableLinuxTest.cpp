@@ -28,7 +28,8 @@ TEST_F(UnreadableTest, EachFolderThatCouldNotBeReadIsNamedWithTheSystemsReason) 
   const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
     EXPECT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 2);
     // A folder is named as the status lines name it, with the separator that ends it.
-    EXPECT_NE(err.find("quillmere-compare: A:/locked/: " + reason + "\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("quillmere-compare: A:/locked/: " + reason + "\n"), std::string::npos)
+        << err;
     EXPECT_NE(err.find("some files or folders could not be read"), std::string::npos) << err;
 
     EXPECT_EQ(Run({u"--no-log", u"--format=json", first.Text(), second.Text()}), 2);
@@ -44,6 +45,30 @@ TEST_F(UnreadableTest, EachFolderThatCouldNotBeReadIsNamedWithTheSystemsReason) 
     EXPECT_TRUE(named) << out;
   });
   fs::permissions(locked, fs::perms::owner_all);
+  ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
+  EXPECT_TRUE(*outcome);
+}
+
+// A drive whose root cannot be listed is no drive without files: the pair is not compared, as
+// for a drive that cannot be accessed, and no file of the other drive is said to be its alone.
+TEST_F(UnreadableTest, ARootThatCannotBeListedIsNotComparedAtAll) {
+  second.Write("here.txt", "b");
+  fs::permissions(work.Path(), fs::perms::all);
+  fs::permissions(first.Path(), fs::perms::owner_exec);
+  const std::string reason = platform::ToUtf8(FormatApiError(EACCES));
+  const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
+    EXPECT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 2);
+    EXPECT_NE(err.find("quillmere-compare: A:/: " + reason + "\n"), std::string::npos) << err;
+    EXPECT_NE(out.find("A: Could not access media.\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Files processed on drive"), std::string::npos) << out;
+    EXPECT_EQ(ReportText().find(u"(Not on A)"), std::u16string::npos);
+
+    EXPECT_EQ(Run({u"--no-log", u"--format=json", first.Text(), second.Text()}), 2);
+    for (const nlohmann::json& line : test::JsonLinesOf(out)) {
+      EXPECT_TRUE(line["kind"] == "comparison" || line["kind"] == "unreadable") << line;
+    }
+  });
+  fs::permissions(first.Path(), fs::perms::owner_all);
   ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
   EXPECT_TRUE(*outcome);
 }
