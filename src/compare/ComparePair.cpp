@@ -56,9 +56,12 @@ PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u1
     switch (BuildSortedFileList(DriveRoot(letter), letter, *catalogue, context)) {
       case WalkOutcome::Walked:
         break;
-      case WalkOutcome::DriveGone:
-        context.output.LogAndShow(NoMediaMessage(letter));
+      case WalkOutcome::DriveGone: {
+        const std::u16string message = NoMediaMessage(letter);
+        context.output.LogAndShow(message);
+        context.view.DriveGone(letter, message);
         return PairOutcome::DriveGone;
+      }
       case WalkOutcome::Cancelled:
         return PairOutcome::Cancelled;
     }

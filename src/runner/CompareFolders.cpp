@@ -182,10 +182,14 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   const RunContext context{output,  format,  view, scratch, clock, CalibrateStopwatch(clock),
                            closing, &options};
   Stopwatch run = context.StartStopwatch();
-  const std::optional<MatchCounts> counts = CountsOf(ComparedPair(run, context), settings);
+  const std::optional<PairResult> result = ComparedPair(run, context);
+  const std::optional<MatchCounts> counts = CountsOf(result, settings);
   progress.Clear();
-  if (counts) {
+  // A pair that a drive gone ended has run to its end too, as the window's rows do.
+  if (counts || (result && result->Outcome == PairOutcome::DriveGone)) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
+  }
+  if (counts) {
     if (json) jsonLines.Summary(*counts, output.ApiErrorCount());
     if (counts->CreationTimeOnlyCount > 0) PrintError(CreationTimeOnlyNote(*counts, format));
   }

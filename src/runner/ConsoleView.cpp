@@ -33,6 +33,15 @@ void ConsoleView::CouldNotRead(std::u16string_view item, std::int32_t error) {
   PrintError(EscapedName(item) + u": " + text);
 }
 
+void ConsoleView::DriveGone(std::u16string_view letter, std::u16string_view message) {
+  if (json_ != nullptr) {
+    progress_.MakeWayForOutput();
+    json_->DriveGone(letter, message);
+  }
+  progress_.Clear();
+  PrintError(message);
+}
+
 void ConsoleView::ShowMessage(const RunMessage& message) {
   progress_.Clear();
   PrintError(MessageLine(message.Prompt, message.Error));

@@ -26,6 +26,8 @@ class ConsoleView : public RunView {
   void ShowMessage(const RunMessage& message) override;
   // Names item on standard error, with the system's text, and in the JSON.
   void CouldNotRead(std::u16string_view item, std::int32_t error) override;
+  // Says message on standard error, and in the JSON.
+  void DriveGone(std::u16string_view letter, std::u16string_view message) override;
 
  private:
   Console& console_;

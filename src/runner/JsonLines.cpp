@@ -104,6 +104,14 @@ void JsonLines::Unreadable(std::u16string_view item, std::u16string_view text) {
   console_.PrintUtf8(line.dump());
 }
 
+void JsonLines::DriveGone(std::u16string_view letter, std::u16string_view message) {
+  Json line;
+  line["kind"] = "drive-gone";
+  line["side"] = platform::ToUtf8(letter);
+  line["message"] = platform::ToUtf8(message);
+  console_.PrintUtf8(line.dump());
+}
+
 void JsonLines::Summary(const MatchCounts& counts, std::int64_t unreadable) {
   Json line;
   line["kind"] = "summary";

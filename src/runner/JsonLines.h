@@ -29,6 +29,8 @@ class JsonLines {
   // A file or folder that could not be read: item is its drive's letter, ":" and its path;
   // text, the system's.
   void Unreadable(std::u16string_view item, std::u16string_view text);
+  // The drive of letter went away while it was read, and the pair ended with message.
+  void DriveGone(std::u16string_view letter, std::u16string_view message);
   // The counts of a pair compared to its end, and how many files or folders could not be read.
   void Summary(const MatchCounts& counts, std::int64_t unreadable);
 

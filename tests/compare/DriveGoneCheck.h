@@ -66,6 +66,7 @@ class DriveGoneCheck {
     EXPECT_EQ(ReadBytes(work_.Path() / "log.txt"), log);
     EXPECT_EQ(ReadBytes(work_.Path() / "Attributes-A-B.txt"), "\xFF\xFE");
     EXPECT_FALSE(bench.view.CounterVisible);
+    EXPECT_EQ(bench.view.GoneDrives, std::vector<std::u16string>{u"B"});
   }
 
   TestBench bench;

@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "JsonOutput.h"
 #include "RunnerFixture.h"
 #include "output/ErrorReport.h"
 #include "platform/Utf.h"
 #include "support/ChildProcess.h"
+#include "support/Utf16File.h"
 
 namespace quillmere {
 namespace {
@@ -49,24 +51,35 @@ TEST_F(UnreadableTest, EachFolderThatCouldNotBeReadIsNamedWithTheSystemsReason) 
   EXPECT_TRUE(*outcome);
 }
 
-// A drive whose root cannot be listed is no drive without files: the pair is not compared, as
-// for a drive that cannot be accessed, and no file of the other drive is said to be its alone.
-TEST_F(UnreadableTest, ARootThatCannotBeListedIsNotComparedAtAll) {
+// A drive whose root cannot be listed is no drive without files: the pair ends as for a drive
+// that went away, named on standard error and in the JSON, the log closed as the window closes
+// it, and no file of the other drive is said to be on it alone.
+TEST_F(UnreadableTest, ARootThatCannotBeListedEndsThePairAsADriveGone) {
   second.Write("here.txt", "b");
   fs::permissions(work.Path(), fs::perms::all);
   fs::permissions(first.Path(), fs::perms::owner_exec);
   const std::string reason = platform::ToUtf8(FormatApiError(EACCES));
+  const fs::path log = work.Path() / "run.log";
   const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
-    EXPECT_EQ(Run({u"--no-log", first.Text(), second.Text()}), 2);
+    EXPECT_EQ(Run({u"--log", log.u16string(), first.Text(), second.Text()}), 2);
     EXPECT_NE(err.find("quillmere-compare: A:/: " + reason + "\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("quillmere-compare: A: Could not access media.\n"), std::string::npos)
+        << err;
     EXPECT_NE(out.find("A: Could not access media.\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("Files processed on drive"), std::string::npos) << out;
     EXPECT_EQ(ReportText().find(u"(Not on A)"), std::u16string::npos);
+    const test::Utf16File logFile = test::ReadUtf16File(log);
+    ASSERT_FALSE(logFile.lines.empty());
+    EXPECT_NE(logFile.lines.back().find(u": Finished("), std::u16string::npos);
 
     EXPECT_EQ(Run({u"--no-log", u"--format=json", first.Text(), second.Text()}), 2);
-    for (const nlohmann::json& line : test::JsonLinesOf(out)) {
-      EXPECT_TRUE(line["kind"] == "comparison" || line["kind"] == "unreadable") << line;
-    }
+    std::vector<std::string> kinds;
+    for (const nlohmann::json& line : test::JsonLinesOf(out)) kinds.push_back(line["kind"]);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"comparison", "unreadable", "drive-gone"})) << out;
+    EXPECT_NE(
+        out.find(R"({"kind":"drive-gone","side":"A","message":"A: Could not access media."})"),
+        std::string::npos)
+        << out;
   });
   fs::permissions(first.Path(), fs::perms::owner_all);
   ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";

@@ -34,6 +34,10 @@ class RecordingView : public RunView {
                         message.Error});
   }
 
+  void DriveGone(std::u16string_view letter, std::u16string_view) override {
+    GoneDrives.emplace_back(letter);
+  }
+
   std::function<void()> OnYield;
   bool CounterVisible = false;
   std::int64_t FileCount = 0;
@@ -41,6 +45,7 @@ class RecordingView : public RunView {
   // How many lines each call brought: a view brings the last of a call into view.
   std::vector<std::size_t> BatchSizes;
   std::vector<ShownMessage> Messages;
+  std::vector<std::u16string> GoneDrives;  // the letters of the drives that went away
 };
 
 }  // namespace quillmere::test
