@@ -97,10 +97,30 @@ std::u16string RefusedOption(char* const* argv) {
   return name;
 }
 
+// The long options whose names begin as word ("--ignore") does, before any "=".
+std::vector<std::string_view> OptionsBeginningAs(std::string_view word) {
+  std::vector<std::string_view> names;
+  if (!word.starts_with("--")) return names;
+  const std::string_view given = word.substr(2, word.find('=') - 2);
+  for (const option& each : kLongOptions) {
+    if (each.name != nullptr && std::string_view(each.name).starts_with(given)) {
+      names.push_back(each.name);
+    }
+  }
+  return names;
+}
+
 std::u16string RefusalOf(char* const* argv) {
-  const char* what =
-      optopt != 0 && TakesArgument(optopt) ? "option requires an argument: " : "invalid option: ";
-  return platform::FromUtf8(what) + EscapedName(RefusedOption(argv));
+  const std::u16string refused = EscapedName(RefusedOption(argv));
+  if (optopt != 0 && TakesArgument(optopt)) return u"option requires an argument: " + refused;
+  const std::vector<std::string_view> candidates =
+      OptionsBeginningAs(platform::ToUtf8(RefusedOption(argv)));
+  if (candidates.size() < 2) return u"invalid option: " + refused;
+  std::u16string which;
+  for (const std::string_view name : candidates) {
+    which += (which.empty() ? u"--" : u", --") + platform::FromUtf8(name);
+  }
+  return u"ambiguous option: " + refused + u" (" + which + u")";
 }
 
 CommandLine Refused(std::u16string problem) {
