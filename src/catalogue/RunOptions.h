@@ -39,6 +39,8 @@ struct RunOptions {
   // NoReport, nowhere.
   std::function<void(std::u16string_view)> ReportLines = {};
   bool NoReport = false;
+  // The line that ends the report of a run stopped at the user's request.
+  std::function<std::u16string()> StoppedLine = {};
 };
 
 // Whether two files count as identical under the run's options, if any.

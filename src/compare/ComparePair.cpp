@@ -123,6 +123,11 @@ PairResult ComparePair(std::u16string_view a, std::u16string_view b, const Stopw
     context.output.CloseReport();
     throw;
   }
+  // The window that closes writes nothing more; a run stopped at the user's request says so.
+  const RunOptions* options = context.options;
+  if (result.Outcome == PairOutcome::Cancelled && options != nullptr && options->StoppedLine) {
+    context.output.WriteReport(options->StoppedLine());
+  }
   context.output.CloseReport();
   return result;
 }

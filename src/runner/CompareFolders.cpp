@@ -15,6 +15,7 @@
 #include "output/NameText.h"
 #include "output/Output.h"
 #include "output/TextOutput.h"
+#include "platform/Interrupt.h"
 #include "platform/Locale.h"
 #include "platform/LocaleNotes.h"
 #include "platform/Process.h"
@@ -34,6 +35,10 @@ namespace {
 constexpr int kNoDifferences = 0;
 constexpr int kDifferences = 1;
 constexpr int kTrouble = 2;
+// A run stopped by a signal exits as a shell reports it: 128 + the signal's number.
+constexpr int kSignalled = 128;
+constexpr int kHangUpSignal = 1;
+constexpr int kTerminateSignal = 15;
 
 int Fail(std::u16string_view message) {
   PrintError(message);
@@ -145,6 +150,15 @@ std::function<void(std::u16string_view)> ReportLinesOf(bool printed, Console& co
   return [&console](std::u16string_view line) { console.Print(line); };
 }
 
+// What a run stopped at the user's request says of itself.
+std::u16string StoppedMessage() {
+  const int signal = platform::InterruptSignal();
+  const std::u16string name = signal == kHangUpSignal      ? u"SIGHUP"
+                              : signal == kTerminateSignal ? u"SIGTERM"
+                                                           : u"SIGINT";
+  return u"Stopped by " + name + u": only what was found until then is above";
+}
+
 // Where the status lines go: standard output, unless the JSON or the report goes there.
 StatusLines StatusLinesOf(const CompareSettings& settings) {
   if (settings.format == OutputFormat::Json) return StatusLines::Nowhere;
@@ -170,21 +184,28 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   ConsoleOutcomes outcomes(progress, json ? &jsonLines : nullptr);
   const std::vector<std::u16string> inForce = OptionsInForce(settings);
   const bool reportPrinted = settings.reportFile == kStandardOutputName;
+  const auto stoppedLine = [&format] { return format.Timestamp() + u": " + StoppedMessage(); };
   const RunOptions options{settings.rule,
                            PathPatterns(settings.excluded),
                            reportPrinted ? u"" : settings.reportFile,
                            outcomes.Listens() ? &outcomes : nullptr,
                            Described(folders, inForce),
                            ReportLinesOf(reportPrinted, console),
-                           settings.noReport};
+                           settings.noReport,
+                           stoppedLine};
   if (json) jsonLines.Comparison(folders, inForce);
-  const bool closing = false;
-  const RunContext context{output,  format,  view, scratch, clock, CalibrateStopwatch(clock),
-                           closing, &options};
+  const RunContext context{
+      output, format, view, scratch, clock, CalibrateStopwatch(clock), view.Stopping(), &options};
   Stopwatch run = context.StartStopwatch();
   const std::optional<PairResult> result = ComparedPair(run, context);
   const std::optional<MatchCounts> counts = CountsOf(result, settings);
   progress.Clear();
+  if (result && result->Outcome == PairOutcome::Cancelled) {
+    output.LogAndShow(stoppedLine());
+    output.CloseLog();
+    PrintError(StoppedMessage());
+    return kSignalled + platform::InterruptSignal();
+  }
   // A pair that a drive gone ended has run to its end too, as the window's rows do.
   if (counts || (result && result->Outcome == PairOutcome::DriveGone)) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));

@@ -3,9 +3,14 @@
 
 #include "output/ErrorReport.h"
 #include "output/NameText.h"
+#include "platform/Interrupt.h"
 #include "platform/Process.h"
 
 namespace quillmere {
+
+void ConsoleView::DoEvents() {
+  if (platform::InterruptSignal() != 0) stopping_ = true;
+}
 
 void ConsoleView::ShowFileCounter(bool visible) {
   if (visible) progress_.StartDrive();

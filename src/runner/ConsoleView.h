@@ -1,6 +1,6 @@
 // The comparison's view on the command line: status lines on standard output (unless JSON
 // or the report goes there instead), messages on standard error, and the progress line's file
-// counts; nothing to yield to.
+// counts; nothing to yield to but the user's request to stop.
 #pragma once
 
 #include "output/RunView.h"
@@ -19,7 +19,10 @@ class ConsoleView : public RunView {
   ConsoleView(Console& console, StatusLines status, ProgressLine& progress, JsonLines* json)
       : console_(console), status_(status), progress_(progress), json_(json) {}
 
-  void DoEvents() override {}
+  // Notes a request to stop (Ctrl-C, a signal to end the program) that came meanwhile.
+  void DoEvents() override;
+  // Whether a request to stop came: the run stops at its next step.
+  const bool& Stopping() const { return stopping_; }
   void ShowFileCounter(bool visible) override;
   void SetFileCount(std::int64_t count) override { progress_.Listed(count); }
   void AddStatusLines(std::initializer_list<std::u16string_view> lines) override;
@@ -34,6 +37,7 @@ class ConsoleView : public RunView {
   StatusLines status_;
   ProgressLine& progress_;
   JsonLines* json_;
+  bool stopping_ = false;
 };
 
 }  // namespace quillmere

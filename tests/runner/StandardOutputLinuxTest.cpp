@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,6 +106,32 @@ TEST_F(StandardOutputTest, EachStatusLineIsOutWholeBeforeTheRunGoesOn) {
   const std::string firstLine = outcome.out.substr(0, outcome.out.find('\n') + 1);
   EXPECT_NE(firstLine.find(": Preparing to compare "), std::string::npos) << outcome.out;
   EXPECT_EQ(*size, firstLine.size());
+}
+
+// A request to stop (Ctrl-C, a signal to end the program) comes while the first line waits to be
+// printed: the run stops at its next step, closes the report and the log with a line that says
+// so, says so on standard error, and exits as a shell reports the signal.
+TEST_F(StandardOutputTest, ASignalToStopEndsTheRunWithItsFilesClosedAndSaysSo) {
+  struct Row {
+    int signal;
+    const char* name;
+  };
+  const Row rows[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::ChildProcess child(program.Path(), {{"a", "b"}, folder, OutputTo::FullPipe, {}});
+    ASSERT_TRUE(test::AwaitBlockedWrite(child, STDOUT_FILENO));
+    ASSERT_EQ(::kill(child.Pid(), row.signal), 0);
+    const ChildOutcome outcome = child.Finish();
+    const std::string stopped =
+        std::string("Stopped by ") + row.name + ": only what was found until then is above";
+    EXPECT_EQ(outcome.status, 128 + row.signal) << outcome.err;
+    EXPECT_EQ(outcome.err, "quillmere-compare: " + stopped + "\n");
+    const std::u16string ending = u": " + platform::FromUtf8(stopped) + u"\r\n";
+    EXPECT_TRUE(Report().ends_with(ending)) << platform::ToUtf8(Report());
+    EXPECT_TRUE(program.LogText().ends_with(ending)) << platform::ToUtf8(program.LogText());
+    EXPECT_EQ(Report().find(u"Files processed"), std::u16string::npos);
+  }
 }
 
 }  // namespace
