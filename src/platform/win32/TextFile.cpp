@@ -6,8 +6,11 @@
 // After windows.h, which it needs.
 #include <winioctl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/SystemError.h"
@@ -76,6 +79,32 @@ HANDLE CreateHeld(const std::wstring& name) {
   return Open(name, 0, CREATE_ALWAYS, 0);
 }
 
+// Whether path is a device's reserved name alone ("NUL", "con", "COM1"), which every Windows
+// tool takes as the device, whatever folder it runs in.
+bool IsDeviceName(std::u16string_view path) {
+  static constexpr std::u16string_view kNames[] = {u"NUL", u"CON", u"PRN", u"AUX"};
+  static constexpr std::u16string_view kNumbered[] = {u"COM", u"LPT"};
+  std::u16string upper(path);
+  for (char16_t& unit : upper) {
+    if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - u'a' + u'A');
+  }
+  if (std::find(std::begin(kNames), std::end(kNames), upper) != std::end(kNames)) return true;
+  return upper.size() == 4 && upper[3] >= u'1' && upper[3] <= u'9' &&
+         std::find(std::begin(kNumbered), std::end(kNumbered), upper.substr(0, 3)) !=
+             std::end(kNumbered);
+}
+
+// A device, opened as such: it has no end to hold, link to refuse or lock byte to take.
+HANDLE OpenDevice(std::u16string_view name) {
+  const std::wstring device = L"\\\\.\\" + std::wstring(name.begin(), name.end());
+  return ::CreateFileW(device.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+bool IsDisk(FileHandle file) {
+  return ::GetFileType(ToHandle(file)) == FILE_TYPE_DISK;
+}
+
 OVERLAPPED AppendLockByte() {
   OVERLAPPED where{};
   where.Offset = kAppendLockLow;
@@ -111,6 +140,11 @@ std::optional<LONGLONG> EndOffset(FileHandle file) {
 const std::int32_t kSymbolicLinkError = kStoppedOnSymlink;
 
 OwnedFile OpenForWriting(const std::u16string& path, OpenMode mode) {
+  if (IsDeviceName(path)) {
+    const HANDLE device = OpenDevice(path);
+    SaveOutcome(device != INVALID_HANDLE_VALUE);
+    return OwnedFile(reinterpret_cast<FileHandle>(device));
+  }
   const std::wstring name = NativePath(path);
   const HANDLE file = mode == OpenMode::CreateAlways
                           ? CreateHeld(name)
@@ -131,10 +165,13 @@ bool WriteBytes(FileHandle file, const void* bytes, std::size_t n) {
 // The system's own append is not enough: under Wine, a write to the end of a file that several
 // processes extend lands where this process last saw the end.
 bool AppendBytes(FileHandle file, const void* bytes, std::size_t n) {
+  if (!IsNoFile(file) && !IsDisk(file)) return WriteBytes(file, bytes, n);
   return WithAppendLock(file, [&] { return EndOffset(file) && WriteBytes(file, bytes, n); });
 }
 
+// A device is never a new file.
 bool WriteIfEmpty(FileHandle file, const void* bytes, std::size_t n) {
+  if (!IsNoFile(file) && !IsDisk(file)) return true;
   return WithAppendLock(file, [&] {
     const std::optional<LONGLONG> end = EndOffset(file);
     return end && (*end != 0 || WriteBytes(file, bytes, n));
@@ -142,10 +179,12 @@ bool WriteIfEmpty(FileHandle file, const void* bytes, std::size_t n) {
 }
 
 bool SeekToEnd(FileHandle file) {
+  if (!IsNoFile(file) && !IsDisk(file)) return true;
   return EndOffset(file).has_value();
 }
 
 bool FlushFile(FileHandle file) {
+  if (!IsNoFile(file) && !IsDisk(file)) return true;
   return SaveOutcome(::FlushFileBuffers(ToHandle(file)));
 }
 
