@@ -159,6 +159,15 @@ std::u16string StoppedMessage() {
   return u"Stopped by " + name + u": only what was found until then is above";
 }
 
+// Ends a run stopped at the user's request, its log with line, and exits as a shell reports
+// the signal.
+int Stopped(Output& output, std::u16string_view line) {
+  output.LogAndShow(line);
+  output.CloseLog();
+  PrintError(StoppedMessage());
+  return kSignalled + platform::InterruptSignal();
+}
+
 // Where the status lines go: standard output, unless the JSON or the report goes there.
 StatusLines StatusLinesOf(const CompareSettings& settings) {
   if (settings.format == OutputFormat::Json) return StatusLines::Nowhere;
@@ -200,12 +209,7 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   const std::optional<PairResult> result = ComparedPair(run, context);
   const std::optional<MatchCounts> counts = CountsOf(result, settings);
   progress.Clear();
-  if (result && result->Outcome == PairOutcome::Cancelled) {
-    output.LogAndShow(stoppedLine());
-    output.CloseLog();
-    PrintError(StoppedMessage());
-    return kSignalled + platform::InterruptSignal();
-  }
+  if (result && result->Outcome == PairOutcome::Cancelled) return Stopped(output, stoppedLine());
   // A pair that a drive gone ended has run to its end too, as the window's rows do.
   if (counts || (result && result->Outcome == PairOutcome::DriveGone)) {
     output.LogAndShow(format.Timestamp() + u": Finished" + format.Milliseconds(run.ElapsedMs()));
