@@ -134,8 +134,10 @@ WalkOutcome ListFolder(platform::FolderChain& chain, const PendingFolder& curren
   const bool opened = result != SearchResult::Failed;
   while (result == SearchResult::Entry) {
     if (!context.YieldToWindow()) return WalkOutcome::Cancelled;
-    if (!IsDotEntry(record.FileName) && !IsExcluded(context.options, folder, record.FileName)) {
-      if (record.Attributes & platform::kDirectoryAttribute) {
+    const bool isFolder = (record.Attributes & platform::kDirectoryAttribute) != 0;
+    if (!IsDotEntry(record.FileName) &&
+        !IsExcluded(context.options, folder, record.FileName, isFolder)) {
+      if (isFolder) {
         AddSubfolder(record, current.depth + 1, pending, context, folder);
       } else {
         AddFile(record, catalogue, context, folder);

@@ -1,7 +1,9 @@
-// Matching paths below a drive's root against the patterns of --exclude.
+// Matching paths below a drive's root against the patterns of --exclude, as .gitignore does.
 #include "catalogue/PathPatterns.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "platform/CaseFolding.h"
 #include "platform/Path.h"
@@ -37,6 +39,56 @@ std::size_t CharacterLength(std::u16string_view text, std::size_t at) {
   return pair ? 2 : 1;
 }
 
+// The character of text at i, moving i past it; one after "\\" as it stands.
+char32_t PatternCharacter(std::u16string_view text, std::size_t& i) {
+  if (text[i] == u'\\' && i + 1 < text.size()) ++i;
+  return platform::NextCodePoint(text, i);
+}
+
+// Whether c is one of the set "[...]" that begins at pattern[p]; where the set ends, after its
+// "]", into end. False for a "[" that ends no set, which then stands for itself.
+bool InSet(std::u16string_view pattern, std::size_t p, char32_t c, bool& matched,
+           std::size_t& end) {
+  std::size_t q = p + 1;
+  const bool negated = q < pattern.size() && (pattern[q] == u'!' || pattern[q] == u'^');
+  if (negated) ++q;
+  bool found = false;
+  // A "]" right after the "[" (and its "!") is a member, not the end.
+  for (bool first = true; q < pattern.size() && (first || pattern[q] != u']'); first = false) {
+    const char32_t low = PatternCharacter(pattern, q);
+    char32_t high = low;
+    if (q + 1 < pattern.size() && pattern[q] == u'-' && pattern[q + 1] != u']') {
+      ++q;
+      high = PatternCharacter(pattern, q);
+    }
+    found = found || (c >= low && c <= high);
+  }
+  if (q >= pattern.size()) return false;
+  matched = found != negated;
+  end = q + 1;
+  return true;
+}
+
+// Whether the pattern's element at pattern[p] (a "?", a set, or a character) matches the
+// character at name[n]; if so, p and n move past them.
+bool ElementMatches(std::u16string_view pattern, std::size_t& p, std::u16string_view name,
+                    std::size_t& n) {
+  std::size_t next = n;
+  const char32_t c = platform::NextCodePoint(name, next);
+  bool matched = false;
+  std::size_t end = p;
+  if (pattern[p] == u'?') {
+    matched = true;
+    end = p + 1;
+  } else if (!(pattern[p] == u'[' && InSet(pattern, p, c, matched, end))) {
+    matched = PatternCharacter(pattern, end) == c;
+  }
+  if (!matched) return false;
+  p = end;
+  n = next;
+  return true;
+}
+
 // One folded name against one folded pattern name. After a "*", a mismatch takes the "*" one
 // character further and tries again from there.
 bool NameMatches(std::u16string_view pattern, std::u16string_view name) {
@@ -48,12 +100,8 @@ bool NameMatches(std::u16string_view pattern, std::u16string_view name) {
     if (p < pattern.size() && pattern[p] == u'*') {
       afterStar = ++p;
       starTakes = n;
-    } else if (p < pattern.size() && pattern[p] == u'?') {
-      ++p;
-      n += CharacterLength(name, n);
-    } else if (p < pattern.size() && pattern[p] == name[n]) {
-      ++p;
-      ++n;
+    } else if (p < pattern.size() && ElementMatches(pattern, p, name, n)) {
+      continue;
     } else if (afterStar != std::u16string_view::npos) {
       starTakes += CharacterLength(name, starTakes);
       n = starTakes;
@@ -88,22 +136,50 @@ Names Folded(const Names& names) {
 }  // namespace
 
 PathPatterns::PathPatterns(const std::vector<std::u16string>& patterns) {
-  for (const std::u16string& pattern : patterns) {
-    patterns_.push_back(Folded(Split(pattern, kPatternSeparator)));
+  for (const std::u16string& given : patterns) {
+    Pattern pattern{given, {}, false, false};
+    std::u16string_view text = given;
+    pattern.negated = text.starts_with(u'!');
+    if (pattern.negated) text.remove_prefix(1);
+    pattern.foldersOnly = text.ends_with(kPatternSeparator);
+    while (text.ends_with(kPatternSeparator)) text.remove_suffix(1);
+    // A pattern of one name matches that name wherever it stands.
+    const bool anchored = text.find(kPatternSeparator) != std::u16string_view::npos;
+    pattern.names = Folded(Split(text, kPatternSeparator));
+    if (!anchored) pattern.names.insert(pattern.names.begin(), std::u16string(kAnyFolders));
+    patterns_.push_back(std::move(pattern));
   }
+  matched_.assign(patterns_.size(), false);
 }
 
-bool PathPatterns::Matches(std::u16string_view folder, std::u16string_view name) const {
+bool PathPatterns::Matches(std::u16string_view folder, std::u16string_view name,
+                           bool isFolder) const {
   if (path_.empty() || folder != folder_) {
     folder_.assign(folder);
     path_ = Folded(Split(folder.substr(kDriveRootLength), platform::kPathSeparator));
     path_.emplace_back();
   }
   platform::FoldCase(name, path_.back());
-  for (const Names& pattern : patterns_) {
-    if (NamesMatch(pattern, 0, path_, 0)) return true;
+  bool excluded = false;
+  for (std::size_t i = 0; i < patterns_.size(); ++i) {
+    const Pattern& pattern = patterns_[i];
+    if ((pattern.foldersOnly && !isFolder) || !NamesMatch(pattern.names, 0, path_, 0)) continue;
+    matched_[i] = true;
+    excluded = !pattern.negated;
   }
-  return false;
+  return excluded;
+}
+
+std::vector<std::u16string> PathPatterns::Unmatched() const {
+  std::vector<std::u16string> unmatched;
+  for (std::size_t i = 0; i < patterns_.size(); ++i) {
+    if (!matched_[i]) unmatched.push_back(patterns_[i].given);
+  }
+  return unmatched;
+}
+
+bool PathPatterns::MatchedAny() const {
+  return std::find(matched_.begin(), matched_.end(), true) != matched_.end();
 }
 
 }  // namespace quillmere

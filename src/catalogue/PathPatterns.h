@@ -1,7 +1,11 @@
-// Patterns that leave paths out of a comparison: "*" stands for any text within one name,
-// "?" for one character, a whole "**" for any number of folders (none included); "/" parts
-// the names on every build. A pattern is matched against the whole path below the drive's
-// root, name by name, with the same equality as paths: after simple case folding.
+// Patterns that leave paths out of a comparison, by the rules of .gitignore: a pattern with no
+// "/" but a trailing one matches a name at any depth, one with a "/" at its start or inside is
+// anchored at the drive's root, a trailing "/" matches folders only, and "!" in front takes
+// back in what an earlier pattern left out (the last pattern that matches decides). Within a
+// name "*" stands for any text, "?" for one character, "[...]" for one of a set (ranges,
+// "!" or "^" for the rest), "\" takes the next character as it stands; a whole "**" stands for
+// any number of folders, none included. "/" parts the names on every build, and names are
+// compared as paths are: after simple case folding.
 #pragma once
 
 #include <string>
@@ -16,13 +20,25 @@ class PathPatterns {
   explicit PathPatterns(const std::vector<std::u16string>& patterns);
 
   bool Empty() const { return patterns_.empty(); }
-  // Whether the entry name in folder matches a pattern. folder is the walk's path: the drive
-  // root (letter, ":", separator) and every folder below it followed by the separator.
-  bool Matches(std::u16string_view folder, std::u16string_view name) const;
+  // Whether the entry name in folder (a folder itself where isFolder) is left out. folder is
+  // the walk's path: the drive root (letter, ":", separator) and every folder below it
+  // followed by the separator.
+  bool Matches(std::u16string_view folder, std::u16string_view name, bool isFolder) const;
+  // The patterns, as given, that have matched nothing so far.
+  std::vector<std::u16string> Unmatched() const;
+  // Whether some pattern has matched something so far.
+  bool MatchedAny() const;
 
  private:
-  // Each pattern as its folded names.
-  std::vector<std::vector<std::u16string>> patterns_;
+  struct Pattern {
+    std::u16string given;
+    std::vector<std::u16string> names;  // folded; "**" first where it is not anchored
+    bool foldersOnly = false;
+    bool negated = false;
+  };
+
+  std::vector<Pattern> patterns_;
+  mutable std::vector<bool> matched_;
   // The last folder asked about, and its folded names then the entry's: a folder's entries
   // come one after another, so each folder is split and folded once.
   mutable std::u16string folder_;

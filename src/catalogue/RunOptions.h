@@ -55,11 +55,12 @@ inline unsigned FileDifferences(const AttributeKey& x, const AttributeKey& y,
   return DifferencesUnderRule(x, y, options != nullptr ? options->Rule : AttributeRule{});
 }
 
-// Whether the entry name in the walk's folder is left out of the comparison.
+// Whether the entry name in the walk's folder (a folder itself where isFolder) is left out of
+// the comparison.
 inline bool IsExcluded(const RunOptions* options, std::u16string_view folder,
-                       std::u16string_view name) {
+                       std::u16string_view name, bool isFolder) {
   return options != nullptr && !options->Excluded.Empty() &&
-         options->Excluded.Matches(folder, name);
+         options->Excluded.Matches(folder, name, isFolder);
 }
 
 }  // namespace quillmere

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include "output/Formats.h"
 #include "output/NameText.h"
@@ -30,7 +33,8 @@ enum LongOption : int {
   kFormatOption,
   kQuietOption,
   kNoReportOption,
-  kLastOption = kNoReportOption,
+  kExcludeFromOption,
+  kLastOption = kExcludeFromOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -38,6 +42,7 @@ constexpr option kLongOptions[] = {
     {"time-tolerance", required_argument, nullptr, kTimeToleranceOption},
     {"ignore-dst-shift", no_argument, nullptr, kIgnoreDstShiftOption},
     {"exclude", required_argument, nullptr, kExcludeOption},
+    {"exclude-from", required_argument, nullptr, kExcludeFromOption},
     {"report", required_argument, nullptr, kReportOption},
     {"no-report", no_argument, nullptr, kNoReportOption},
     {"log", required_argument, nullptr, kLogOption},
@@ -65,8 +70,10 @@ constexpr HelpEntry kHelpEntries[] = {
     {u"--ignore-dst-shift",
      {u"times exactly one hour apart (within the", u"tolerance) count as equal"}},
     {u"--exclude=PATTERN",
-     {u"leave out the paths below FIRST and SECOND that", u"match PATTERN: * and ? within a name,",
-      u"** for any folders, / between; may be repeated"}},
+     {u"leave out what PATTERN matches, as .gitignore: a",
+      u"name at any depth, /a/b from the root, a/ folders",
+      u"only, * ? [...] ** and !; may be repeated"}},
+    {u"--exclude-from=FILE", {u"the patterns of FILE, one a line, # for comments"}},
     {u"--report=FILE",
      {u"write the report to FILE; - writes it to standard",
       u"output as UTF-8, the status lines then to", u"standard error"}},
@@ -134,6 +141,24 @@ bool ReadSeconds(std::string_view text, std::int64_t& seconds) {
   return error == std::errc() && stop == end && seconds >= 0;
 }
 
+// Adds the patterns of an exclude file, one a line, as .gitignore has them: blank lines and "#"
+// comments left out, and the trailing spaces that no "\\" keeps. False when it cannot be read.
+bool ReadPatternFile(const std::u16string& name, std::vector<std::u16string>& patterns) {
+  std::ifstream in;
+  try {
+    in.open(std::filesystem::path(name), std::ios::binary);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    while (line.ends_with(' ') && !line.ends_with("\\ ")) line.pop_back();
+    if (!line.empty() && line.front() != '#') patterns.push_back(platform::FromUtf8(line));
+  }
+  return !in.bad();
+}
+
 // Takes the value of option into settings; what is wrong with it, or empty.
 std::u16string TakeOption(int option, const char* value, CompareSettings& settings) {
   const std::u16string text = value != nullptr ? platform::FromUtf8(value) : u"";
@@ -152,6 +177,11 @@ std::u16string TakeOption(int option, const char* value, CompareSettings& settin
     case kExcludeOption:
       if (text.empty()) return u"empty exclude pattern";
       settings.excluded.push_back(text);
+      break;
+    case kExcludeFromOption:
+      if (!ReadPatternFile(text, settings.excluded)) {
+        return u"cannot read exclude file: " + EscapedName(text);
+      }
       break;
     case kReportOption:
       settings.reportFile = text;

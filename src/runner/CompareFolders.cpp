@@ -134,6 +134,19 @@ std::u16string CreationTimeOnlyNote(const MatchCounts& counts, const LineFormat&
          u"theirs); --ignore-creation-time compares size and last write only";
 }
 
+// The patterns that matched nothing, and patterns that left nothing to compare, are most
+// likely not what the user meant.
+void WarnOfPatterns(const PathPatterns& patterns, const MatchCounts& counts) {
+  for (const std::u16string& pattern : patterns.Unmatched()) {
+    PrintError(u"--exclude=" + EscapedName(pattern) + u" matched nothing");
+  }
+  const std::int64_t files =
+      counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnACount + counts.OnlyOnBCount;
+  if (files == 0 && patterns.MatchedAny()) {
+    PrintError(u"the patterns left no file on either drive");
+  }
+}
+
 // The status line's message that names the folders as given and the options in force.
 std::u16string Described(const std::vector<std::u16string>& folders,
                          const std::vector<std::u16string>& options) {
@@ -217,6 +230,7 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   if (counts) {
     if (json) jsonLines.Summary(*counts, output.ApiErrorCount());
     if (counts->CreationTimeOnlyCount > 0) PrintError(CreationTimeOnlyNote(*counts, format));
+    WarnOfPatterns(options.Excluded, *counts);
   }
   output.CloseLog();
   return Outcome(counts, output, console);

@@ -112,8 +112,12 @@ TEST_F(OptionsTest, ExcludedFoldersAndFilesAreLeftOutOfBothDrivesAndTheCounts) {
   const Row rows[] = {
       {{}, "4", "4", "3", "3"},
       {{u"--exclude=**/cache"}, "2", "2", "1", "1"},
-      {{u"--exclude=cache"}, "3", "3", "2", "2"},
-      {{u"--exclude=**/cache", u"--exclude=*.tmp"}, "1", "2", "0", "1"},
+      // One name matches at any depth; a "/" in front anchors it at the root.
+      {{u"--exclude=cache"}, "2", "2", "1", "1"},
+      {{u"--exclude=/cache"}, "3", "3", "2", "2"},
+      // A trailing "/" leaves out A's folders and keeps B's files of that name.
+      {{u"--exclude=cache/"}, "2", "4", "1", "3"},
+      {{u"--exclude=**/cache", u"--exclude=*.tmp"}, "1", "1", "0", "0"},
       {{u"--exclude=**/cache", u"--exclude=**/*.TMP"}, "1", "1", "0", "0"},
       {{u"--exclude", u"**/KEEP", u"--exclude=**/cache", u"--exclude=**/*.tmp"},
        "0",
@@ -133,6 +137,27 @@ TEST_F(OptionsTest, ExcludedFoldersAndFilesAreLeftOutOfBothDrivesAndTheCounts) {
     EXPECT_EQ(Count("Files on drive B not on drive A"), row.onlyB);
     EXPECT_EQ(ReportedWith("(Not on B) A:").size(), std::stoul(row.onlyA));
   }
+}
+
+// A user's ignore file works as --exclude-from: one pattern a line, blank lines, "#" comments and
+// unkept trailing spaces left out; a pattern that matched nothing, and patterns that left no
+// file at all, are warned of.
+TEST_F(OptionsTest, PatternsComeFromAFileAndThoseThatMatchNothingAreWarnedOf) {
+  first.Write("a.tmp", "a");
+  first.Write("keep.tmp", "a");
+  first.Write("cache/inner.txt", "a");
+  test::MakeTwins(first.Path() / "same", second.Path() / "same", "x");
+  work.Write("ignore", "# what a build leaves\n\n*.tmp\r\ncache/   \n!keep.tmp\nnot-here\n");
+  ASSERT_EQ(Run({u"--no-log", u"--exclude-from=ignore", first.Text(), second.Text()}), 1) << err;
+  EXPECT_EQ(Count("Files processed on drive A"), "2");
+  EXPECT_EQ(ReportedWith("(Not on B) A:"), Names{"keep.tmp"});
+  EXPECT_EQ(err, "quillmere-compare: --exclude=not-here matched nothing\n");
+
+  ASSERT_EQ(Run({u"--no-log", u"--exclude=*", first.Text(), second.Text()}), 0) << err;
+  EXPECT_EQ(err, "quillmere-compare: the patterns left no file on either drive\n");
+
+  EXPECT_EQ(Run({u"--exclude-from=missing", first.Text(), second.Text()}), 2);
+  EXPECT_NE(err.find("cannot read exclude file: missing"), std::string::npos) << err;
 }
 
 // Whether the program's own log beside it is left alone is tried on a copy of the program.
