@@ -1,11 +1,14 @@
 // The resources built into both programs, read back from the executables as Windows reads
-// them: each may use paths longer than 260 characters where the system allows it, and the
-// window program's icon holds the sizes Explorer asks for.
+// them: each may use paths longer than 260 characters where the system allows it, names the
+// same systems as supported, carries its version information, and has the program's icon, which
+// holds the sizes Explorer asks for.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ProgramUnderTest.h"
 
@@ -51,6 +54,49 @@ TEST(ResourcesTest, BothProgramsAreLongPathAware) {
         ResourceModule(ProgramFile(program)).Bytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     ASSERT_FALSE(manifest.empty());
     EXPECT_NE(manifest.find(kLongPathAware), std::string::npos);
+  }
+}
+
+// The GUIDs of the systems a manifest names as supported, in its order.
+std::vector<std::string> SupportedSystems(const std::string& manifest) {
+  std::vector<std::string> systems;
+  constexpr std::string_view kSupported = "<supportedOS Id=\"";
+  for (std::size_t at = manifest.find(kSupported); at != std::string::npos;
+       at = manifest.find(kSupported, at + 1)) {
+    const std::size_t start = at + kSupported.size();
+    systems.push_back(manifest.substr(start, manifest.find('"', start) - start));
+  }
+  return systems;
+}
+
+TEST(ResourcesTest, BothProgramsNameTheSameSupportedSystems) {
+  const auto manifestOf = [](const wchar_t* program) {
+    return ResourceModule(ProgramFile(program))
+        .Bytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+  };
+  const std::vector<std::string> window = SupportedSystems(manifestOf(L"QM_PROGRAM"));
+  EXPECT_EQ(window.size(), 5u);
+  EXPECT_EQ(SupportedSystems(manifestOf(L"QM_RUNNER")), window);
+}
+
+// Each program's version information names it and the version, in UTF-16 as Explorer reads it.
+TEST(ResourcesTest, BothProgramsCarryTheirVersionAndTheIcon) {
+  struct Row {
+    const wchar_t* program;
+    const char16_t* fileName;
+  };
+  for (const Row& row :
+       {Row{L"QM_PROGRAM", u"quillmere.exe"}, Row{L"QM_RUNNER", u"quillmere-compare.exe"}}) {
+    SCOPED_TRACE(std::string(row.program, row.program + ::lstrlenW(row.program)));
+    const ResourceModule program(ProgramFile(row.program));
+    const std::string version = program.Bytes(MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+    const auto holds = [&version](std::u16string_view text) {
+      const std::string bytes(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+      return version.find(bytes) != std::string::npos;
+    };
+    EXPECT_TRUE(holds(row.fileName));
+    EXPECT_TRUE(holds(u"" QUILLMERE_VERSION_TEXT));
+    EXPECT_FALSE(program.Bytes(L"QUILLMERE", RT_GROUP_ICON).empty());
   }
 }
 
