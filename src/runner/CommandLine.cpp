@@ -151,6 +151,14 @@ bool ReadPatternFile(const std::u16string& name, std::vector<std::u16string>& pa
     return false;
   }
   if (!in) return false;
+  // A byte-order mark that an editor put in front is no part of the first pattern.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string start(kByteOrderMark.size(), '\0');
+  if (!in.read(start.data(), static_cast<std::streamsize>(start.size())) ||
+      start != kByteOrderMark) {
+    in.clear();
+    in.seekg(0);
+  }
   for (std::string line; std::getline(in, line);) {
     if (line.ends_with('\r')) line.pop_back();
     while (line.ends_with(' ') && !line.ends_with("\\ ")) line.pop_back();

@@ -139,15 +139,17 @@ TEST_F(OptionsTest, ExcludedFoldersAndFilesAreLeftOutOfBothDrivesAndTheCounts) {
   }
 }
 
-// A user's ignore file works as --exclude-from: one pattern a line, blank lines, "#" comments and
-// unkept trailing spaces left out; a pattern that matched nothing, and patterns that left no
-// file at all, are warned of.
+// A user's ignore file works as --exclude-from: one pattern a line, a byte-order mark, blank
+// lines, "#" comments and unkept trailing spaces left out; a pattern that matched nothing, and
+// patterns that left no file at all, are warned of.
 TEST_F(OptionsTest, PatternsComeFromAFileAndThoseThatMatchNothingAreWarnedOf) {
   first.Write("a.tmp", "a");
   first.Write("keep.tmp", "a");
   first.Write("cache/inner.txt", "a");
   test::MakeTwins(first.Path() / "same", second.Path() / "same", "x");
-  work.Write("ignore", "# what a build leaves\n\n*.tmp\r\ncache/   \n!keep.tmp\nnot-here\n");
+  // Saved by an editor that puts a byte-order mark in front.
+  work.Write("ignore",
+             "\xEF\xBB\xBF# what a build leaves\n\n*.tmp\r\ncache/   \n!keep.tmp\nnot-here\n");
   ASSERT_EQ(Run({u"--no-log", u"--exclude-from=ignore", first.Text(), second.Text()}), 1) << err;
   EXPECT_EQ(Count("Files processed on drive A"), "2");
   EXPECT_EQ(ReportedWith("(Not on B) A:"), Names{"keep.tmp"});
