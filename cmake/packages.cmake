@@ -1,19 +1,20 @@
 # The packages CPack makes: on Linux a .deb, its dependencies found by dpkg-shlibdeps; on
 # Windows a .zip holding the 64-bit and the 32-bit programs side by side, and the README. The
-# .zip is made from the 64-bit build, which takes the 32-bit build's programs from
-# QUILLMERE_I686_BUILD (a built windows-i686 preset).
+# .zip is made from the Windows test build, which takes the programs as they are shipped from
+# QUILLMERE_X64_BUILD and QUILLMERE_I686_BUILD (built windows-x64 and windows-i686 presets).
 set(CPACK_PACKAGE_NAME quillmere)
 set(CPACK_PACKAGE_VENDOR Orwend)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compares the files of pairs of drives")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
+  set(QUILLMERE_X64_BUILD "" CACHE PATH "The 64-bit build whose programs the .zip holds")
   set(QUILLMERE_I686_BUILD "" CACHE PATH "The 32-bit build whose programs the .zip holds")
   install(FILES README.md DESTINATION . COMPONENT documents)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME quillmere-${PROJECT_VERSION}-windows)
   set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${CMAKE_BINARY_DIR};Quillmere;programs;/x64"
+    "${QUILLMERE_X64_BUILD};Quillmere;programs;/x64"
     "${QUILLMERE_I686_BUILD};Quillmere;programs;/x86"
     "${CMAKE_BINARY_DIR};Quillmere;documents;/")
 else()

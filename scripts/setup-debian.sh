@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config clang-format
   googletest libgtest-dev libicu-dev unicode-data qt6-base-dev qt6-qpa-plugins fonts-liberation
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-win32 g++-mingw-w64-i686-posix wine64
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 g++-mingw-w64-i686-posix wine64
   xvfb xauth x11-apps imagemagick tigervnc-standalone-server iproute2
   rsync time
   nlohmann-json3-dev

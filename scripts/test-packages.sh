@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the packages and tries them, as root, after scripts/test.sh has built the windows and
-# windows-i686 presets: the .deb is checked by lintian, installed, both its programs are run by
-# a user of their own who cannot write where they are installed (their log goes to that user's
-# ~/.local/state/quillmere), and it is removed again; the .zip's contents are listed against
-# what it should hold, and its 32-bit programs run under Wine. Safe to run again: what a run
-# before left (the package, the user) is removed first.
+# Makes the packages and tries them, as root, after scripts/test.sh has built the windows,
+# windows-x64 and windows-i686 presets: the .deb is checked by lintian, installed, both its
+# programs are run by a user of their own who cannot write where they are installed (their log
+# goes to that user's ~/.local/state/quillmere), and it is removed again; the .zip's contents
+# are listed against what it should hold, the import tables of its four programs are checked,
+# and both its quillmere-compare.exe run under Wine. Safe to run again: what a run before left
+# (the package, the user) is removed first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 user=quillmere-test
@@ -84,19 +85,23 @@ $top/x86/quillmere.exe"
 contents=$(cmake -E tar tf "$zip" | grep -v '/$' | LC_ALL=C sort)
 [ "$contents" = "$expected" ] || fail "the .zip holds: $contents"
 
-echo "=== the .zip's 32-bit quillmere-compare.exe under Wine"
+echo "=== the .zip's programs: imports, and quillmere-compare.exe under Wine"
 unpacked=$scratch/zip
 mkdir "$unpacked" "$scratch/a" "$scratch/b"
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
-compare=$unpacked/$top/x86/quillmere-compare.exe
-file "$compare" | grep -q 'PE32 executable' || fail "$compare is not a 32-bit program"
-run=$PWD/cmake/wine-run.sh
-printed=$(LANG=C.UTF-8 "$run" "$compare" --version | tr -d '\r')
-[ "$printed" = "quillmere-compare $version" ] || fail "the 32-bit --version: $printed"
+bash tests/win32/check-imports.sh "$unpacked/$top"/x64/*.exe "$unpacked/$top"/x86/*.exe ||
+  fail "a program of the .zip imports what its oldest system lacks"
 echo one >"$scratch/a/same.txt"
 cp -p "$scratch/a/same.txt" "$scratch/b/"
-status=0
-(cd "$scratch" && LANG=C.UTF-8 "$run" "$compare" a b >out.txt 2>&1) || status=$?
-[ "$status" -eq 0 ] || fail "the 32-bit comparison exited $status, not 0: $(cat "$scratch/out.txt")"
-[ -s "${compare%/*}/QuillmereLog.txt" ] || fail "the 32-bit program left no log beside itself"
+run=$PWD/cmake/wine-run.sh
+for arch in "x64:PE32+ executable" "x86:PE32 executable"; do
+  compare=$unpacked/$top/${arch%%:*}/quillmere-compare.exe
+  file "$compare" | grep -q "${arch#*:}" || fail "$compare is not a ${arch#*:}"
+  printed=$(LANG=C.UTF-8 "$run" "$compare" --version | tr -d '\r')
+  [ "$printed" = "quillmere-compare $version" ] || fail "$compare --version: $printed"
+  status=0
+  (cd "$scratch" && LANG=C.UTF-8 "$run" "$compare" a b >out.txt 2>&1) || status=$?
+  [ "$status" -eq 0 ] || fail "$compare exited $status, not 0: $(cat "$scratch/out.txt")"
+  [ -s "${compare%/*}/QuillmereLog.txt" ] || fail "$compare left no log beside itself"
+done
 echo "=== packages: all passed"

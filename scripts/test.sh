@@ -15,13 +15,13 @@ export QM_WINEPREFIX
 QM_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-wine.XXXXXX")
 trap 'WINEPREFIX=$QM_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$QM_WINEPREFIX"' EXIT
 
-# windows-i686 builds the 32-bit programs as they are shipped (win32 threads); its tests are
-# those of windows-i686-tests (POSIX threads, which GoogleTest needs), under 32-bit Wine.
-for preset in linux linux-asan windows windows-i686-tests windows-i686; do
+# windows-x64 and windows-i686 build the programs as they are shipped (win32 threads); their
+# tests are those of windows and windows-i686-tests (POSIX threads, which GoogleTest needs).
+for preset in linux linux-asan windows windows-i686-tests windows-x64 windows-i686; do
   echo "=== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  if [ "$preset" = windows-i686 ]; then continue; fi
+  case "$preset" in windows-x64 | windows-i686) continue ;; esac
   echo "=== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
