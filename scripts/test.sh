@@ -17,7 +17,7 @@ trap 'WINEPREFIX=$QM_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true;
 
 # windows-x64 and windows-i686 build the programs as they are shipped (win32 threads); their
 # tests are those of windows and windows-i686-tests (POSIX threads, which GoogleTest needs).
-for preset in linux linux-asan windows windows-i686-tests windows-x64 windows-i686; do
+for preset in linux linux-asan linux-tsan windows windows-i686-tests windows-x64 windows-i686; do
   echo "=== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

@@ -6,7 +6,7 @@
 
 namespace quillmere {
 
-WalkOutcome BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
+WalkOutcome BuildSortedFileList(DriveWalk& walk, std::u16string_view letter,
                                 DriveCatalogue& catalogue, const RunContext& context) {
   Output& output = context.output;
   const LineFormat& format = context.format;
@@ -19,10 +19,10 @@ WalkOutcome BuildSortedFileList(const std::u16string& root, std::u16string_view 
 
   context.view.ShowFileCounter(true);
   catalogue.Clear();
-  const WalkOutcome walk = ListFilesRecursive(root, catalogue, context);
-  if (walk == WalkOutcome::Cancelled) return walk;
+  const WalkOutcome walked = ListFilesRecursive(walk, catalogue, context);
+  if (walked == WalkOutcome::Cancelled) return walked;
   context.view.ShowFileCounter(false);
-  if (walk == WalkOutcome::DriveGone) return walk;
+  if (walked == WalkOutcome::DriveGone) return walked;
 
   PrepareIndex(catalogue);
 

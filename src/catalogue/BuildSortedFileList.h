@@ -10,10 +10,10 @@
 
 namespace quillmere {
 
-// root is the drive root (letter, ":" and the separator), letter the drive letter of the
-// messages. Anything but Walked is the walk's own outcome: the catalogue is left unsorted,
-// without the messages that follow the walk.
-WalkOutcome BuildSortedFileList(const std::u16string& root, std::u16string_view letter,
+// walk is the drive's walk, under way, letter the drive letter of the messages. Anything but
+// Walked is the walk's own outcome: the catalogue is left unsorted, without the messages that
+// follow the walk.
+WalkOutcome BuildSortedFileList(DriveWalk& walk, std::u16string_view letter,
                                 DriveCatalogue& catalogue, const RunContext& context);
 
 }  // namespace quillmere

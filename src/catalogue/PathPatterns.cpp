@@ -152,22 +152,30 @@ PathPatterns::PathPatterns(const std::vector<std::u16string>& patterns) {
   matched_.assign(patterns_.size(), false);
 }
 
-bool PathPatterns::Matches(std::u16string_view folder, std::u16string_view name,
-                           bool isFolder) const {
-  if (path_.empty() || folder != folder_) {
-    folder_.assign(folder);
-    path_ = Folded(Split(folder.substr(kDriveRootLength), platform::kPathSeparator));
-    path_.emplace_back();
+bool PathPatterns::Matches(std::u16string_view folder, std::u16string_view name, bool isFolder,
+                           Scratch& scratch) const {
+  std::vector<std::u16string>& path = scratch.path;
+  if (path.empty() || folder != scratch.folder) {
+    scratch.folder.assign(folder);
+    path = Folded(Split(folder.substr(kDriveRootLength), platform::kPathSeparator));
+    path.emplace_back();
   }
-  platform::FoldCase(name, path_.back());
+  platform::FoldCase(name, path.back());
+  scratch.matched.resize(patterns_.size());
   bool excluded = false;
   for (std::size_t i = 0; i < patterns_.size(); ++i) {
     const Pattern& pattern = patterns_[i];
-    if ((pattern.foldersOnly && !isFolder) || !NamesMatch(pattern.names, 0, path_, 0)) continue;
-    matched_[i] = true;
+    if ((pattern.foldersOnly && !isFolder) || !NamesMatch(pattern.names, 0, path, 0)) continue;
+    scratch.matched[i] = true;
     excluded = !pattern.negated;
   }
   return excluded;
+}
+
+void PathPatterns::Record(const Scratch& scratch) const {
+  for (std::size_t i = 0; i < scratch.matched.size(); ++i) {
+    if (scratch.matched[i]) matched_[i] = true;
+  }
 }
 
 std::vector<std::u16string> PathPatterns::Unmatched() const {

@@ -16,6 +16,15 @@ namespace quillmere {
 
 class PathPatterns {
  public:
+  // What one thread keeps while it asks: the folder it asked about last, split and folded (a
+  // folder's entries come one after another, so each folder is split and folded once), and
+  // which patterns have matched for it.
+  struct Scratch {
+    std::u16string folder;
+    std::vector<std::u16string> path;  // the folder's folded names, then the entry's
+    std::vector<bool> matched;
+  };
+
   PathPatterns() = default;
   explicit PathPatterns(const std::vector<std::u16string>& patterns);
 
@@ -23,7 +32,10 @@ class PathPatterns {
   // Whether the entry name in folder (a folder itself where isFolder) is left out. folder is
   // the walk's path: the drive root (letter, ":", separator) and every folder below it
   // followed by the separator.
-  bool Matches(std::u16string_view folder, std::u16string_view name, bool isFolder) const;
+  bool Matches(std::u16string_view folder, std::u16string_view name, bool isFolder,
+               Scratch& scratch) const;
+  // Counts the patterns that matched for scratch as matched; on one thread at a time.
+  void Record(const Scratch& scratch) const;
   // The patterns, as given, that have matched nothing so far.
   std::vector<std::u16string> Unmatched() const;
   // Whether some pattern has matched something so far.
@@ -39,10 +51,6 @@ class PathPatterns {
 
   std::vector<Pattern> patterns_;
   mutable std::vector<bool> matched_;
-  // The last folder asked about, and its folded names then the entry's: a folder's entries
-  // come one after another, so each folder is split and folded once.
-  mutable std::u16string folder_;
-  mutable std::vector<std::u16string> path_;
 };
 
 }  // namespace quillmere

@@ -1,8 +1,10 @@
 // What cataloguing and comparing need while they run: where their lines go and how they are
 // formatted, the view they yield to and show progress in, the walk's scratch, the clock,
-// whether the window is closing, and the command line's options.
+// whether the window is closing, and the command line's options. The walk's threads read its
+// options, scratch and entryListed alone; everything else is the run's thread's.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "catalogue/RunOptions.h"
@@ -15,15 +17,10 @@
 
 namespace quillmere {
 
-// Reused for every entry of every walk; one walk runs at a time.
+// What a pair's walks share.
 struct WalkScratch {
-  platform::FindRecord Record;
   // Read once when a pair starts: both its drives become local time alike.
   platform::UtcOffset OffsetFromUtc;
-  platform::FileTime LocalTime;
-  platform::SystemTime Created;
-  platform::SystemTime Written;
-  std::u16string StoredName;  // a name with its separators replaced (see kSeparatorInName)
 };
 
 struct RunContext {
@@ -37,6 +34,9 @@ struct RunContext {
   const bool& closing;
   // The command line's options; none for the window.
   const RunOptions* options = nullptr;
+  // Where set, called by the walk's threads with each entry listed, before it is looked at:
+  // how a test changes a tree at the moment it chooses.
+  std::function<void(const platform::FindRecord&)> entryListed = {};
 
   Stopwatch StartStopwatch() const { return Stopwatch(clock, calibration); }
   // Yields to the window; false when the window is closing.

@@ -41,6 +41,8 @@ struct RunOptions {
   bool NoReport = false;
   // The line that ends the report of a run stopped at the user's request.
   std::function<std::u16string()> StoppedLine = {};
+  // How many threads list each device's folders; 0: as many as make the listing faster.
+  int Threads = 0;
 };
 
 // Whether two files count as identical under the run's options, if any.
@@ -58,9 +60,9 @@ inline unsigned FileDifferences(const AttributeKey& x, const AttributeKey& y,
 // Whether the entry name in the walk's folder (a folder itself where isFolder) is left out of
 // the comparison.
 inline bool IsExcluded(const RunOptions* options, std::u16string_view folder,
-                       std::u16string_view name, bool isFolder) {
+                       std::u16string_view name, bool isFolder, PathPatterns::Scratch& scratch) {
   return options != nullptr && !options->Excluded.Empty() &&
-         options->Excluded.Matches(folder, name, isFolder);
+         options->Excluded.Matches(folder, name, isFolder, scratch);
 }
 
 }  // namespace quillmere

@@ -2,9 +2,11 @@
 #include "compare/ComparePair.h"
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "catalogue/BuildSortedFileList.h"
+#include "catalogue/PairWalk.h"
 #include "compare/DriveRoot.h"
 #include "compare/ValidatePair.h"
 #include "compare/VolumeDescription.h"
@@ -48,12 +50,14 @@ bool OpenReport(std::u16string_view a, std::u16string_view b, const RunContext& 
                       context);
 }
 
-// Both drives' catalogues, A first. A drive that went away during its walk ends the pair with
-// its message, as a drive gone before the pair's turn would.
+// Both drives' catalogues, walked at once and taken A first. A drive that went away during its walk
+// ends the pair with its message, as a drive gone before the pair's turn would.
 PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u16string_view b,
                             DriveCatalogue& catB, const RunContext& context) {
-  for (const auto& [letter, catalogue] : {std::pair{a, &catA}, std::pair{b, &catB}}) {
-    switch (BuildSortedFileList(DriveRoot(letter), letter, *catalogue, context)) {
+  PairWalk walks(DriveRoot(a), DriveRoot(b), context);
+  for (const auto& [letter, catalogue, walk] :
+       {std::tuple{a, &catA, &walks.A()}, std::tuple{b, &catB, &walks.B()}}) {
+    switch (BuildSortedFileList(*walk, letter, *catalogue, context)) {
       case WalkOutcome::Walked:
         break;
       case WalkOutcome::DriveGone: {

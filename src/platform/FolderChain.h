@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -33,6 +34,12 @@ class FolderChain {
   // mount begins belongs to a drive of its own: End, with nothing listed (Linux).
   SearchResult Open(std::size_t depth, std::u16string_view name, const std::u16string& folder,
                     FindRecord& record);
+  // As Open, for a folder anywhere below root (the walk's root, as Open takes it at depth 0):
+  // names are the folders from root down to it, itself last, and folder its whole path. The
+  // folders this chain holds on the way there are kept; the others are opened one name at a
+  // time, as Open would have on the way down.
+  SearchResult OpenAlong(const std::u16string& root, const std::vector<std::u16string_view>& names,
+                         const std::u16string& folder, FindRecord& record);
   // The next entry of the folder opened last, as NextDirectoryEntry gives it.
   SearchResult Next(FindRecord& record);
 

@@ -34,7 +34,8 @@ enum LongOption : int {
   kQuietOption,
   kNoReportOption,
   kExcludeFromOption,
-  kLastOption = kExcludeFromOption,
+  kThreadsOption,
+  kLastOption = kThreadsOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -49,6 +50,7 @@ constexpr option kLongOptions[] = {
     {"no-log", no_argument, nullptr, kNoLogOption},
     {"format", required_argument, nullptr, kFormatOption},
     {"quiet", no_argument, nullptr, kQuietOption},
+    {"threads", required_argument, nullptr, kThreadsOption},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {nullptr, 0, nullptr, 0},
@@ -84,6 +86,9 @@ constexpr HelpEntry kHelpEntries[] = {
      {u"text (the default): status lines on standard",
       u"output; json: one JSON object per outcome,", u"then one with the counts"}},
     {u"--quiet", {u"no progress line on a terminal"}},
+    {u"--threads=N",
+     {u"N threads list the folders of each device; by",
+      u"default a few, more while that lists faster"}},
     {u"--help", {u"display this help and exit"}},
     {u"--version", {u"output version information and exit"}},
 };
@@ -135,6 +140,15 @@ CommandLine Refused(std::u16string problem) {
 }
 
 // The seconds of --time-tolerance: a plain decimal number, 0 or more.
+// The most threads --threads takes: far more than any machine lists folders faster with.
+constexpr int kMostThreads = 1024;
+
+bool ReadThreads(std::string_view text, int& threads) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, threads);
+  return error == std::errc() && stop == end && threads >= 1 && threads <= kMostThreads;
+}
+
 bool ReadSeconds(std::string_view text, std::int64_t& seconds) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, seconds);
@@ -209,6 +223,11 @@ std::u16string TakeOption(int option, const char* value, CompareSettings& settin
       break;
     case kNoReportOption:
       settings.noReport = true;
+      break;
+    case kThreadsOption:
+      if (!ReadThreads(value, settings.threads)) {
+        return u"invalid number of threads: " + EscapedName(text);
+      }
       break;
   }
   return u"";

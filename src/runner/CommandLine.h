@@ -36,6 +36,7 @@ struct CompareSettings {
   bool noLog = false;
   OutputFormat format = OutputFormat::Text;
   bool quiet = false;
+  int threads = 0;  // for each device; 0: as many as list faster
 };
 
 struct CommandLine {
@@ -48,7 +49,8 @@ struct CommandLine {
 // args are the words after the program's name. Options may come anywhere; "--" ends them.
 CommandLine ParseCommandLine(const std::vector<std::u16string>& args);
 
-// The options in force in settings, as the command line would give them: "--ignore-creation-
+// The options in force in settings that shape the answer (--threads only makes it come sooner),
+// as the command line would give them: "--ignore-creation-
 // time", "--time-tolerance=2", "--exclude=**/.git" (values escaped as names are).
 std::vector<std::u16string> OptionsInForce(const CompareSettings& settings);
 

@@ -214,7 +214,8 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
                            Described(folders, inForce),
                            ReportLinesOf(reportPrinted, console),
                            settings.noReport,
-                           stoppedLine};
+                           stoppedLine,
+                           settings.threads};
   if (json) jsonLines.Comparison(folders, inForce);
   const RunContext context{
       output, format, view, scratch, clock, CalibrateStopwatch(clock), view.Stopping(), &options};

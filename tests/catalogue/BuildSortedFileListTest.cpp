@@ -13,7 +13,7 @@ namespace {
 using BuildSortedFileListTest = test::CatalogueFixture;
 
 TEST_F(BuildSortedFileListTest, EmptyDriveGivesTheFourMessagesAndEmptyArrays) {
-  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   EXPECT_EQ(catalogue.LastIndex(), -1);
   EXPECT_TRUE(catalogue.Order.empty());
   EXPECT_TRUE(catalogue.MatchState.empty());
@@ -32,7 +32,7 @@ TEST_F(BuildSortedFileListTest, OrderListsEveryPathOnceInAscendingOrder) {
   for (const char* name : {"b.txt", "A.txt", "c/Z.txt", "c/y.txt", "B2.txt", "a/x.txt"}) {
     drive.Write(name, "");
   }
-  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   ASSERT_EQ(catalogue.LastIndex(), 5);
   EXPECT_EQ(std::set<std::int32_t>(catalogue.Order.begin(), catalogue.Order.end()).size(), 6u);
   for (std::int32_t k = 0; k + 1 <= catalogue.LastIndex(); ++k) {
@@ -47,7 +47,7 @@ TEST_F(BuildSortedFileListTest, FileCounterIsShownOnlyDuringTheWalk) {
   drive.Write("a.txt", "");
   bool shownDuringWalk = false;
   bench.view.OnYield = [&] { shownDuringWalk = bench.view.CounterVisible; };
-  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   EXPECT_TRUE(shownDuringWalk);
   EXPECT_FALSE(bench.view.CounterVisible);
   EXPECT_EQ(bench.view.FileCount, 1);
@@ -56,11 +56,11 @@ TEST_F(BuildSortedFileListTest, FileCounterIsShownOnlyDuringTheWalk) {
 TEST_F(BuildSortedFileListTest, ACatalogueBuiltAgainHoldsOnlyTheNewListing) {
   drive.Write("old.txt", "");
   drive.Write("kept.txt", "");
-  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   ASSERT_EQ(catalogue.LastIndex(), 1);
   catalogue.MatchState[0] = Identical;
   std::filesystem::remove(drive.Path() / "old.txt");
-  ASSERT_EQ(BuildSortedFileList(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
   ASSERT_EQ(catalogue.LastIndex(), 0);
   EXPECT_EQ(catalogue.RelativePath(0), Relative(u"/kept.txt"));
   EXPECT_EQ(catalogue.Attributes().size(), 1u);

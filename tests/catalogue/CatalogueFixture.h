@@ -10,6 +10,7 @@
 #include "catalogue/ListFilesRecursive.h"
 #include "platform/Path.h"
 #include "support/DriveScope.h"
+#include "support/DriveWalking.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -32,9 +33,7 @@ class CatalogueFixture : public ::testing::Test {
   }
 
   // Whether the walk went to its end.
-  bool Walk() {
-    return ListFilesRecursive(Root(), catalogue, bench.context) == WalkOutcome::Walked;
-  }
+  bool Walk() { return test::WalkDrive(Root(), catalogue, bench.context) == WalkOutcome::Walked; }
 
   // RelativePath -> position in the catalogue.
   std::map<std::u16string, std::int32_t> Positions() const {

@@ -38,8 +38,8 @@ TEST_F(ListFilesRecursiveLinuxTest, FolderReplacedByALinkBeforeItsTurnIsReported
   test::TempFolder elsewhere;
   elsewhere.Write("secret.txt", "");
   // Listed as a folder, then a link to another folder by the time the walk opens it.
-  bench.view.OnYield = [&] {
-    if (bench.scratch.Record.FileName != u"sub") return;
+  bench.context.entryListed = [&](const platform::FindRecord& record) {
+    if (record.FileName != u"sub") return;
     fs::remove_all(drive.Path() / "sub");
     fs::create_directory_symlink(elsewhere.Path(), drive.Path() / "sub");
   };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 
 #include "CatalogueFixture.h"
 #include "output/ErrorReport.h"
@@ -90,8 +91,8 @@ TEST_F(ListFilesRecursiveTest, VanishedFolderIsReportedAndTheWalkGoesOn) {
   drive.Write("gone/lost.txt", "");
   drive.Write("kept/found.txt", "");
   // The folder disappears after it was listed and before it is opened.
-  bench.view.OnYield = [this] {
-    if (bench.scratch.Record.FileName == u"gone") fs::remove_all(drive.Path() / "gone");
+  bench.context.entryListed = [this](const platform::FindRecord& record) {
+    if (record.FileName == u"gone") fs::remove_all(drive.Path() / "gone");
   };
   ASSERT_TRUE(Walk());
   EXPECT_EQ(Positions().count(Relative(u"/kept/found.txt")), 1u);
@@ -101,22 +102,13 @@ TEST_F(ListFilesRecursiveTest, VanishedFolderIsReportedAndTheWalkGoesOn) {
   EXPECT_EQ(bench.StatusLines()[1].substr(0, 15), u"\tError Message(");
 }
 
-TEST_F(ListFilesRecursiveTest, YieldsOncePerEntryAndStopsWhenTheWindowCloses) {
+// The window has its turn before the walk's first file, however fast the threads list.
+TEST_F(ListFilesRecursiveTest, StopsWhenTheWindowCloses) {
   drive.Write("a.txt", "");
-  drive.Write("b.txt", "");
   drive.Write("sub/c.txt", "");
-  int yields = 0;
-  bench.view.OnYield = [&yields] { ++yields; };
-  ASSERT_TRUE(Walk());
-#ifdef _WIN32
-  EXPECT_EQ(yields, 8);  // the four entries, and "." and ".." in both folders
-#else
-  EXPECT_EQ(yields, 4);  // the four entries alone: "." and ".." never reach the walk
-#endif
-
   DriveCatalogue another;
   bench.view.OnYield = [this] { bench.closing = true; };
-  EXPECT_EQ(ListFilesRecursive(Root(), another, bench.context), WalkOutcome::Cancelled);
+  EXPECT_EQ(test::WalkDrive(Root(), another, bench.context), WalkOutcome::Cancelled);
   EXPECT_EQ(another.LastIndex(), -1);
 }
 
@@ -128,8 +120,12 @@ TEST_F(ListFilesRecursiveTest, ExcludedFoldersAreNotWalkedAndExcludedFilesNotCat
   drive.Write("keep.txt", "k");
   const RunOptions options{{}, PathPatterns({u"**/cache"}), {}, nullptr};
   bench.context.options = &options;
+  std::mutex listing;
   std::vector<std::u16string> listed;
-  bench.view.OnYield = [&] { listed.push_back(bench.scratch.Record.FileName); };
+  bench.context.entryListed = [&](const platform::FindRecord& record) {
+    const std::lock_guard guard(listing);
+    listed.push_back(record.FileName);
+  };
   ASSERT_TRUE(Walk());
   const auto positions = Positions();
   EXPECT_EQ(positions.size(), 2u);

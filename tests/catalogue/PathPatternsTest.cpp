@@ -25,7 +25,11 @@ bool Matched(const PathPatterns& patterns, std::u16string path) {
   const std::size_t nameStart = last == std::u16string::npos ? 0 : last + 1;
   const std::u16string folder =
       u"A:" + std::u16string(1, platform::kPathSeparator) + path.substr(0, nameStart);
-  return patterns.Matches(folder, std::u16string_view(path).substr(nameStart), isFolder);
+  PathPatterns::Scratch scratch;
+  const bool matched =
+      patterns.Matches(folder, std::u16string_view(path).substr(nameStart), isFolder, scratch);
+  patterns.Record(scratch);
+  return matched;
 }
 
 TEST(PathPatternsTest, WildcardsMatchWithinNamesAndAcrossFolders) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include <filesystem>
 #include <fstream>
@@ -29,19 +30,19 @@ class DriveGoneCheck {
     std::ofstream(rootB / "sub" / "deeper" / "inner.txt") << "i";
   }
 
-  // Compares A with B, in a folder of its own, with takeAway run once, when B's walk yields
-  // for "deeper".
+  // Compares A with B, in a folder of its own, with takeAway run once, when B's walk has
+  // listed "deeper".
   PairResult CompareTakingBAway(const std::function<void()>& takeAway) {
     const CurrentFolderScope inWork(work_.Path());
     bench.output.SetLog(platform::OpenForWriting(u"log.txt", platform::OpenMode::CreateAlways));
-    bool takenAway = false;
-    bench.view.OnYield = [&] {
-      if (takenAway || bench.scratch.Record.FileName != u"deeper") return;
-      takenAway = true;
+    std::atomic<bool> takenAway = false;
+    bench.context.entryListed = [&](const platform::FindRecord& record) {
+      if (record.FileName != u"deeper" || takenAway.exchange(true)) return;
       takeAway();
     };
     const PairResult result =
         ComparePair(u"A", u"B", bench.context.StartStopwatch(), bench.context);
+    bench.context.entryListed = {};
     bench.output.CloseLog();
     EXPECT_TRUE(takenAway);
     return result;

@@ -14,6 +14,7 @@
 #include "platform/Utf.h"
 #include "support/ChildProcess.h"
 #include "support/DriveScope.h"
+#include "support/DriveWalking.h"
 #include "support/TestBench.h"
 #include "support/Utf16File.h"
 #include "support/WellFormedText.h"
@@ -186,16 +187,16 @@ TEST_F(HostileNamesTest, FolderNamedInAnArgumentIsEchoedOnOneLine) {
                      "/twice<U+000A>(Not on A) B:<U+007F>\n");
 }
 
-// A folder that is gone by the time the walk opens it (removed during the yield for its own
-// entry, after its parent listed it) cannot be listed, whoever runs the test.
+// A folder that is gone by the time the walk opens it (removed once its parent listed it) cannot be
+// listed, whoever runs the test.
 TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
   test::TempFolder drive, files;
   const std::u16string doomedName = u"gone\x01\r\n(Not on A) B:";
   const fs::path doomed = drive.MakeFolder(platform::ToUtf8(doomedName));
   const test::DriveScope driveQ(u'Q', drive.Text());
   test::TestBench bench;
-  bench.view.OnYield = [&] {
-    if (bench.scratch.Record.FileName == doomedName) fs::remove_all(doomed);
+  bench.context.entryListed = [&](const platform::FindRecord& record) {
+    if (record.FileName == doomedName) fs::remove_all(doomed);
   };
   const auto create = [&files](const char* name) {
     return platform::OpenForWriting((files.Path() / name).u16string(),
@@ -204,7 +205,7 @@ TEST(HostileNameErrorTest, FolderThatCannotBeListedIsNamedEscaped) {
   bench.output.SetLog(create("log.txt"));
   bench.output.SetReport(create("report.txt"));
   DriveCatalogue catalogue;
-  EXPECT_EQ(ListFilesRecursive(u"Q:/", catalogue, bench.context), WalkOutcome::Walked);
+  EXPECT_EQ(test::WalkDrive(u"Q:/", catalogue, bench.context), WalkOutcome::Walked);
   bench.output.CloseLog();
   bench.output.CloseReport();
 

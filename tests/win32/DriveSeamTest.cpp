@@ -17,6 +17,7 @@
 #include "output/TextOutput.h"
 #include "platform/FileSystem.h"
 #include "support/CurrentFolderScope.h"
+#include "support/DriveWalking.h"
 #include "support/TempFolder.h"
 #include "support/TestBench.h"
 
@@ -64,14 +65,14 @@ TEST_F(DriveSeamTest, EmptyRootIsAnEmptyDriveNotAFailure) {
   platform::FindRecord record;
   EXPECT_EQ(platform::OpenDirectorySearch(u"E:\\*", handle, record), platform::SearchResult::End);
   DriveCatalogue catalogue;
-  ASSERT_EQ(BuildSortedFileList(u"E:\\", u"E", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(u"E:\\", u"E", catalogue, bench.context), WalkOutcome::Walked);
   EXPECT_EQ(catalogue.LastIndex(), -1);
   EXPECT_EQ(bench.output.ApiErrorCount(), 0);
 }
 
 TEST_F(DriveSeamTest, DriveRootWalkGivesRelativePathsSizesAndSurrogates) {
   DriveCatalogue catalogue;
-  ASSERT_EQ(BuildSortedFileList(u"D:\\", u"D", catalogue, bench.context), WalkOutcome::Walked);
+  ASSERT_EQ(test::BuildDrive(u"D:\\", u"D", catalogue, bench.context), WalkOutcome::Walked);
   std::map<std::u16string, AttributeKey> files;
   for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
     files[catalogue.RelativePath(k)] = catalogue.Attributes()[k];

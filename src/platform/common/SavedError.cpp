@@ -4,8 +4,9 @@
 namespace quillmere::platform {
 
 namespace {
-// One thread runs the whole program, so one value serves.
-std::int32_t savedError = 0;
+// Each thread's own, as the system's errno and last-error value are: a walk's threads list
+// folders side by side.
+thread_local std::int32_t savedError = 0;
 }  // namespace
 
 std::int32_t SavedError() {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <string>
@@ -75,10 +76,16 @@ struct FolderChainState {
   // as the chain's folder at that depth; kNotOpened or kOtherDrive when there is none.
   int OpenRoot(const std::u16string& folder);
   int OpenSubfolder(std::size_t depth, std::u16string_view name);
+  // The descriptor of the last of names, the folders from root down to it, opened for listing
+  // as OpenSubfolder opens it; the folders held on the way are kept, the others opened.
+  int OpenAlong(const std::u16string& root, const std::vector<std::u16string_view>& names);
 
   DirectoryListing listing;
 
  private:
+  // How many of the chain's folders, the root first, lead from root along names.
+  std::size_t FoldersAlong(const std::u16string& root,
+                           const std::vector<std::u16string_view>& names) const;
   // Counts the folder at depth (below the root) as held, letting the shallowest held go when
   // too many are.
   void Hold(std::size_t depth);
@@ -86,6 +93,7 @@ struct FolderChainState {
   // nearest folder held above it when it was let go; -1 (errno set) when that fails.
   int Held(std::size_t depth);
 
+  std::u16string root_;               // the path folders_[0] was opened by
   std::vector<ChainFolder> folders_;  // folders_[d]: the folder at depth d
   std::deque<std::size_t> held_;      // the depths below the root held open, shallowest first
 };
@@ -129,8 +137,20 @@ int FolderChainState::OpenRoot(const std::u16string& folder) {
     if (fd != -1) ::close(fd);
     return kNotOpened;
   }
+  root_ = folder;
   folders_.push_back({std::string(), fd, DeviceOf(info)});
   return fd;
+}
+
+std::size_t FolderChainState::FoldersAlong(const std::u16string& root,
+                                           const std::vector<std::u16string_view>& names) const {
+  if (folders_.empty() || root != root_) return 0;
+  std::size_t along = 1;
+  while (along < folders_.size() && along <= names.size() &&
+         folders_[along].name == ToUtf8(names[along - 1])) {
+    ++along;
+  }
+  return along;
 }
 
 int FolderChainState::OpenSubfolder(std::size_t depth, std::u16string_view name) {
@@ -157,18 +177,33 @@ int FolderChainState::OpenSubfolder(std::size_t depth, std::u16string_view name)
   return fd;
 }
 
+int FolderChainState::OpenAlong(const std::u16string& root,
+                                const std::vector<std::u16string_view>& names) {
+  // The folder itself is never kept: opening it again starts its listing anew.
+  std::size_t depth = std::min(FoldersAlong(root, names), names.size());
+  LetGoFrom(depth);
+  if (depth == 0) {
+    if (OpenRoot(root) == kNotOpened) return kNotOpened;
+    depth = 1;
+  }
+  int fd = kNotOpened;
+  for (; depth <= names.size(); ++depth) {
+    fd = OpenSubfolder(depth, names[depth - 1]);
+    if (fd < 0) break;
+  }
+  return fd;
+}
+
 void CloseFolderChainState::operator()(FolderChainState* chain) const {
   delete chain;
 }
 
 FolderChain::FolderChain() : state_(new FolderChainState) {}
 
-SearchResult FolderChain::Open(std::size_t depth, std::u16string_view name,
-                               const std::u16string& folder, FindRecord& record) {
-  FolderChainState& chain = *state_;
-  chain.listing.Begin(kNotOpened);
-  chain.LetGoFrom(depth);
-  const int fd = depth == 0 ? chain.OpenRoot(folder) : chain.OpenSubfolder(depth, name);
+namespace {
+
+// The first entry of the folder open as fd, or what opening it gave instead.
+SearchResult StartListing(FolderChainState& chain, int fd, FindRecord& record) {
   if (fd == kOtherDrive) {
     SaveError(0);
     return SearchResult::End;
@@ -176,6 +211,25 @@ SearchResult FolderChain::Open(std::size_t depth, std::u16string_view name,
   if (fd == kNotOpened) return SearchResult::Failed;
   chain.listing.Begin(fd);
   return NextListed(chain.listing, record);
+}
+
+}  // namespace
+
+SearchResult FolderChain::Open(std::size_t depth, std::u16string_view name,
+                               const std::u16string& folder, FindRecord& record) {
+  FolderChainState& chain = *state_;
+  chain.listing.Begin(kNotOpened);
+  chain.LetGoFrom(depth);
+  const int fd = depth == 0 ? chain.OpenRoot(folder) : chain.OpenSubfolder(depth, name);
+  return StartListing(chain, fd, record);
+}
+
+SearchResult FolderChain::OpenAlong(const std::u16string& root,
+                                    const std::vector<std::u16string_view>& names,
+                                    const std::u16string&, FindRecord& record) {
+  FolderChainState& chain = *state_;
+  chain.listing.Begin(kNotOpened);
+  return StartListing(chain, chain.OpenAlong(root, names), record);
 }
 
 SearchResult FolderChain::Next(FindRecord& record) {

@@ -19,6 +19,11 @@ SearchResult FolderChain::Open(std::size_t, std::u16string_view, const std::u16s
   return OpenDirectorySearch(folder + u"*", state_->search, record);
 }
 
+SearchResult FolderChain::OpenAlong(const std::u16string&, const std::vector<std::u16string_view>&,
+                                    const std::u16string& folder, FindRecord& record) {
+  return Open(0, {}, folder, record);
+}
+
 SearchResult FolderChain::Next(FindRecord& record) {
   return NextDirectoryEntry(state_->search, record);
 }
