@@ -26,6 +26,23 @@ std::u16string Down(int levels) {
 
 class FolderChainLinuxTest : public MappedDriveTest {
  protected:
+  // Opens folder (as for FolderFor, not the root) along its names from wherever chain stands.
+  static SearchResult OpenAlong(FolderChain& chain, std::u16string_view folder,
+                                FindRecord& record) {
+    std::vector<std::u16string_view> names;
+    for (std::size_t begin = 0; begin <= folder.size();) {
+      const std::size_t end = std::min(folder.find(u'/', begin), folder.size());
+      names.push_back(folder.substr(begin, end - begin));
+      begin = end + 1;
+    }
+    return chain.OpenAlong(FolderFor(u""), names, FolderFor(folder), record);
+  }
+  static std::vector<std::u16string> NamesAlong(FolderChain& chain, std::u16string_view folder) {
+    FindRecord record;
+    return SortedNames(ListToItsEnd(OpenAlong(chain, folder, record), record,
+                                    [&chain](FindRecord& next) { return chain.Next(next); }));
+  }
+
   // Lists every folder from the root down to Down(kDeep) in chain, one level at a time.
   static void WalkDown(FolderChain& chain) {
     for (int level = 0; level <= kDeep; ++level) {
@@ -93,6 +110,44 @@ TEST_F(FolderChainLinuxTest, FolderLetGoAndReplacedByALinkIsNotFollowedWhenOpene
   fs::create_directory_symlink("target", temp_.Path() / "d");
   FindRecord record;
   EXPECT_EQ(OpenInChain(chain, Down(1) + u"/e", record), SearchResult::Failed);
+  EXPECT_EQ(SavedError(), ENOTDIR);
+}
+
+// A thread that takes a folder left by another opens it along its names: from nothing, from
+// deep in another branch, from a folder beside it, and again from below it.
+TEST_F(FolderChainLinuxTest, FolderAnywhereIsOpenedAlongItsNamesFromWhereverTheChainStands) {
+  const int sideLevels[] = {kDeep - 1, 1, kDeep / 2, kDeep / 2, 2};
+  for (const int level : sideLevels) temp_.Write(fs::path(Down(level)) / "e" / "x.txt", "");
+  temp_.MakeFolder(fs::path(Down(kDeep)));
+  FolderChain chain;
+  for (const int level : sideLevels) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(NamesAlong(chain, Down(level) + u"/e"), std::vector<std::u16string>{u"x.txt"});
+    EXPECT_EQ(NamesAlong(chain, Down(level)), (std::vector<std::u16string>{u"d", u"e"}));
+  }
+  WalkDown(chain);
+  EXPECT_EQ(NamesAlong(chain, Down(kDeep / 2) + u"/e"), std::vector<std::u16string>{u"x.txt"});
+}
+
+TEST_F(FolderChainLinuxTest, FolderOpenedAlongItsNamesIsNeitherAnotherMountNorALink) {
+  const auto outcome = test::InChildProcess(test::EnterOwnMountNamespace, [this] {
+    ASSERT_TRUE(test::MakeTreeWithOtherMounts(temp_.Path())) << std::strerror(errno);
+    FolderChain chain;
+    EXPECT_EQ(NamesAlong(chain, u"tmpfs"), std::vector<std::u16string>{});
+    EXPECT_EQ(NamesAlong(chain, u"plain"), std::vector<std::u16string>{u"file.txt"});
+  });
+  if (!outcome) GTEST_SKIP() << "no mount namespace can be made here";
+  EXPECT_TRUE(*outcome);
+
+  temp_.Write("sub/inner/x.txt", "");
+  temp_.Write("target/inner/secret.txt", "");
+  FolderChain chain;
+  EXPECT_EQ(NamesAlong(chain, u"sub/inner"), std::vector<std::u16string>{u"x.txt"});
+  fs::remove_all(temp_.Path() / "sub");
+  fs::create_directory_symlink("target", temp_.Path() / "sub");
+  FindRecord record;
+  FolderChain fresh;
+  EXPECT_EQ(OpenAlong(fresh, u"sub/inner", record), SearchResult::Failed);
   EXPECT_EQ(SavedError(), ENOTDIR);
 }
 
