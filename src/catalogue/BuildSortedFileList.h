@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "catalogue/DriveCatalogue.h"
-#include "catalogue/ListFilesRecursive.h"
+#include "catalogue/CatalogueBuilder.h"
 #include "catalogue/RunContext.h"
 
 namespace quillmere {
 
-// walk is the drive's walk, under way, letter the drive letter of the messages. Anything but
-// Walked is the walk's own outcome: the catalogue is left unsorted, without the messages that
-// follow the walk.
-WalkOutcome BuildSortedFileList(DriveWalk& walk, std::u16string_view letter,
-                                DriveCatalogue& catalogue, const RunContext& context);
+// builder takes the drive's walk into its catalogue and sorts it; letter is the drive letter
+// of the messages. This thread reports each phase and each failure in its turn, and yields to
+// the window while it waits. Anything but Walked is the walk's own outcome: the catalogue is
+// left unsorted, without the messages that follow the walk.
+WalkOutcome BuildSortedFileList(CatalogueBuilder& builder, const DriveWalk& walk,
+                                std::u16string_view letter, const RunContext& context);
 
 }  // namespace quillmere

@@ -1,12 +1,11 @@
-// The run's side of a walk: the folders the threads have listed, taken in the order of a walk
-// by one thread, one path growing and shrinking with it; each folder let go once its whole
-// tree is in the catalogue.
+// The catalogue's side of a walk: the folders the threads have listed, taken in the order of a
+// walk by one thread, one path growing and shrinking with it; each folder let go once its
+// whole tree is in the catalogue.
 #include "catalogue/ListFilesRecursive.h"
 
 #include <exception>
 #include <vector>
 
-#include "output/ErrorReport.h"
 #include "platform/Path.h"
 #include "platform/Volumes.h"
 
@@ -14,10 +13,9 @@ namespace quillmere {
 
 namespace {
 
-// How long the run's thread waits before it looks for a folder again, yielding to the window
-// each time, and how many files it takes between two yields.
+// How long to wait before looking for a listed folder again: a wake-up for every folder would
+// cost more than taking it.
 constexpr std::int32_t kWaitMilliseconds = 1;
-constexpr std::int32_t kFilesBetweenYields = 4096;
 
 // A folder in the catalogue whose subfolders are taken one by one: the next one's index, and
 // the length of the folder's path.
@@ -27,37 +25,24 @@ struct Visit {
   std::size_t pathLength;
 };
 
-// Shows how many files have been listed, and yields; false when the window is closing.
-bool Yield(const DriveWalk& walk, const DriveCatalogue& catalogue, const RunContext& context) {
-  context.view.SetFileCount(std::max<std::int64_t>(walk.FilesListed, catalogue.LastIndex() + 1));
-  return context.YieldToWindow();
-}
-
-bool WaitUntilListed(DriveWalk& walk, const ListedFolder& folder, const DriveCatalogue& catalogue,
-                     const RunContext& context) {
+bool WaitUntilListed(DriveWalk& walk, const ListedFolder& folder, const std::atomic<bool>& stop) {
   while (!folder.Listed) {
     if (walk.Broken) std::rethrow_exception(walk.Failure);
-    if (!Yield(walk, catalogue, context)) return false;
+    if (stop) return false;
     walk.Woken.AcquireWithin(kWaitMilliseconds);
   }
   return true;
 }
 
-// Takes what folder (whose path is path) holds into the catalogue, and reports its failures.
+// Takes what folder (whose path is path) holds into the catalogue, and gives its failures.
 WalkOutcome TakeFolder(ListedFolder& folder, const std::u16string& path, DriveCatalogue& catalogue,
-                       const DriveWalk& walk, const RunContext& context) {
+                       const std::function<void(WalkError&&)>& failed) {
   // The RelativePath: the full path without the drive letter and colon.
   const std::u16string_view relative = std::u16string_view(path).substr(2);
   for (std::size_t k = 0; k < folder.Files.size(); ++k) {
     catalogue.AddFile(folder.Files[k].Key, relative, folder.FileName(k));
-    if ((catalogue.LastIndex() + 1) % kFilesBetweenYields == 0 &&
-        !Yield(walk, catalogue, context)) {
-      return WalkOutcome::Cancelled;
-    }
   }
-  for (const WalkError& error : folder.Errors) {
-    ReportApiError(context.output, error.Item, error.Error);
-  }
+  for (WalkError& error : folder.Errors) failed(std::move(error));
   folder.Files = {};
   folder.Names = {};
   folder.Errors = {};
@@ -85,17 +70,16 @@ ListedFolder* NextFolder(std::vector<Visit>& visits, std::u16string& path) {
 }  // namespace
 
 WalkOutcome ListFilesRecursive(DriveWalk& walk, DriveCatalogue& catalogue,
-                               const RunContext& context) {
-  if (!Yield(walk, catalogue, context)) return WalkOutcome::Cancelled;
+                               const std::function<void(WalkError&&)>& failed,
+                               const std::atomic<bool>& stop) {
   std::u16string path = walk.Root;
   std::vector<Visit> visits;
   for (ListedFolder* folder = &walk.Top; folder != nullptr; folder = NextFolder(visits, path)) {
-    if (!WaitUntilListed(walk, *folder, catalogue, context)) return WalkOutcome::Cancelled;
-    const WalkOutcome taken = TakeFolder(*folder, path, catalogue, walk, context);
+    if (!WaitUntilListed(walk, *folder, stop)) return WalkOutcome::Cancelled;
+    const WalkOutcome taken = TakeFolder(*folder, path, catalogue, failed);
     if (taken != WalkOutcome::Walked) return taken;
     visits.push_back({folder, 0, path.size()});
   }
-  context.view.SetFileCount(catalogue.LastIndex() + 1);
   // A folder opened from the one above it can still be listed once the drive has been
   // unmounted or moved away: then every listing went well, but the drive is gone all the same.
   return platform::DiskAccessible(walk.Root) ? WalkOutcome::Walked : WalkOutcome::DriveGone;

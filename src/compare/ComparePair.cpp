@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "catalogue/BuildSortedFileList.h"
+#include "catalogue/CatalogueBuilder.h"
 #include "catalogue/PairWalk.h"
 #include "compare/DriveRoot.h"
 #include "compare/ValidatePair.h"
 #include "compare/VolumeDescription.h"
+#include "platform/Locale.h"
 #include "platform/SystemError.h"
 
 namespace quillmere {
@@ -50,14 +52,17 @@ bool OpenReport(std::u16string_view a, std::u16string_view b, const RunContext& 
                       context);
 }
 
-// Both drives' catalogues, walked at once and taken A first. A drive that went away during its walk
-// ends the pair with its message, as a drive gone before the pair's turn would.
+// Both drives' catalogues, walked, taken and sorted at once, and reported A first. A drive that
+// went away during its walk ends the pair with its message, as a drive gone before the pair's turn
+// would.
 PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u16string_view b,
                             DriveCatalogue& catB, const RunContext& context) {
   PairWalk walks(DriveRoot(a), DriveRoot(b), context);
-  for (const auto& [letter, catalogue, walk] :
-       {std::tuple{a, &catA, &walks.A()}, std::tuple{b, &catB, &walks.B()}}) {
-    switch (BuildSortedFileList(*walk, letter, *catalogue, context)) {
+  CatalogueBuilder builderA(walks.A(), catA);
+  CatalogueBuilder builderB(walks.B(), catB);
+  for (const auto& [letter, builder, walk] :
+       {std::tuple{a, &builderA, &walks.A()}, std::tuple{b, &builderB, &walks.B()}}) {
+    switch (BuildSortedFileList(*builder, *walk, letter, context)) {
       case WalkOutcome::Walked:
         break;
       case WalkOutcome::DriveGone: {
@@ -90,8 +95,8 @@ PairResult CompareWithReport(std::u16string_view a, std::u16string_view b,
 
   // One offset for both drives, whatever the zone does while they are listed.
   context.scratch.OffsetFromUtc = platform::CurrentUtcOffset();
-  DriveCatalogue catA;
-  DriveCatalogue catB;
+  DriveCatalogue catA(platform::UserLocaleOfDrive(0));
+  DriveCatalogue catB(platform::UserLocaleOfDrive(1));
   result.Outcome = BuildCatalogues(a, catA, b, catB, context);
   if (result.Outcome != PairOutcome::Compared) return result;
   const std::u16string driveA(a);

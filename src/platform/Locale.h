@@ -48,6 +48,11 @@ class Locale {
 // The locale of the user running the program (C and POSIX count as English, United States).
 const Locale& UserLocale();
 
+// Another instance of the user's locale for each drive of a pair (index 0 or 1), the same one
+// for as long as the program runs: a locale serves one thread at a time, and each drive's
+// catalogue is sorted on a thread of its own.
+const Locale& UserLocaleOfDrive(int index);
+
 // A locale by its BCP 47 name ("en-US", "de-DE"); null when the system does not know it.
 std::unique_ptr<Locale> NamedLocale(std::string_view name);
 

@@ -53,6 +53,18 @@ TEST_F(BuildSortedFileListTest, FileCounterIsShownOnlyDuringTheWalk) {
   EXPECT_EQ(bench.view.FileCount, 1);
 }
 
+// The window has its turn before the walk's first file, however fast the threads list, and
+// nothing is said of a walk stopped when it closed.
+TEST_F(BuildSortedFileListTest, StopsWhenTheWindowCloses) {
+  drive.Write("a.txt", "");
+  drive.Write("sub/c.txt", "");
+  bench.view.OnYield = [this] { bench.closing = true; };
+  EXPECT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Cancelled);
+  ASSERT_EQ(bench.StatusLines().size(), 1u);
+  EXPECT_EQ(test::WithoutTimestamp(bench.StatusLines()[0]),
+            u": Building list of files on drive Q.");
+}
+
 TEST_F(BuildSortedFileListTest, ACatalogueBuiltAgainHoldsOnlyTheNewListing) {
   drive.Write("old.txt", "");
   drive.Write("kept.txt", "");

@@ -36,7 +36,6 @@ TEST_F(ListFilesRecursiveTest, EveryFileIsCataloguedOnceAndFoldersAreNot) {
   for (const char16_t* path : {u"/root.txt", u"/.hidden", u"/docs/a.txt", u"/docs/deep/er/b.txt"}) {
     EXPECT_TRUE(positions.count(Relative(path))) << testing::PrintToString(Relative(path));
   }
-  EXPECT_EQ(bench.view.FileCount, 4);
 }
 
 TEST_F(ListFilesRecursiveTest, FolderFilesComeBeforeTheirSubfoldersTrees) {
@@ -102,16 +101,6 @@ TEST_F(ListFilesRecursiveTest, VanishedFolderIsReportedAndTheWalkGoesOn) {
   EXPECT_EQ(bench.StatusLines()[1].substr(0, 15), u"\tError Message(");
 }
 
-// The window has its turn before the walk's first file, however fast the threads list.
-TEST_F(ListFilesRecursiveTest, StopsWhenTheWindowCloses) {
-  drive.Write("a.txt", "");
-  drive.Write("sub/c.txt", "");
-  DriveCatalogue another;
-  bench.view.OnYield = [this] { bench.closing = true; };
-  EXPECT_EQ(test::WalkDrive(Root(), another, bench.context), WalkOutcome::Cancelled);
-  EXPECT_EQ(another.LastIndex(), -1);
-}
-
 // A folder that matches is never opened: nothing below it is even listed.
 TEST_F(ListFilesRecursiveTest, ExcludedFoldersAreNotWalkedAndExcludedFilesNotCatalogued) {
   drive.Write("Cache/inner/deep.txt", "c");
@@ -131,7 +120,6 @@ TEST_F(ListFilesRecursiveTest, ExcludedFoldersAreNotWalkedAndExcludedFilesNotCat
   EXPECT_EQ(positions.size(), 2u);
   EXPECT_TRUE(positions.count(Relative(u"/keep.txt")));
   EXPECT_TRUE(positions.count(Relative(u"/sub/keep.txt")));
-  EXPECT_EQ(bench.view.FileCount, 2);
   for (const char16_t* name : {u"inner", u"deep.txt"}) {
     EXPECT_EQ(std::count(listed.begin(), listed.end(), name), 0);
   }

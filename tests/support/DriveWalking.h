@@ -2,11 +2,13 @@
 // context's options say.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "catalogue/BuildSortedFileList.h"
 #include "catalogue/ListFilesRecursive.h"
 #include "catalogue/WalkPool.h"
+#include "output/ErrorReport.h"
 
 namespace quillmere::test {
 
@@ -14,18 +16,24 @@ inline int ThreadsOf(const RunContext& context) {
   return context.options != nullptr ? context.options->Threads : 0;
 }
 
+// The drive's files in catalogue, its failures reported as a run reports them.
 inline WalkOutcome WalkDrive(const std::u16string& root, DriveCatalogue& catalogue,
                              const RunContext& context) {
   DriveWalk walk(root);
   WalkPool threads({&walk}, ThreadsOf(context), context);
-  return ListFilesRecursive(walk, catalogue, context);
+  const std::atomic<bool> stop = false;
+  return ListFilesRecursive(
+      walk, catalogue,
+      [&context](WalkError&& error) { ReportApiError(context.output, error.Item, error.Error); },
+      stop);
 }
 
 inline WalkOutcome BuildDrive(const std::u16string& root, std::u16string_view letter,
                               DriveCatalogue& catalogue, const RunContext& context) {
   DriveWalk walk(root);
   WalkPool threads({&walk}, ThreadsOf(context), context);
-  return BuildSortedFileList(walk, letter, catalogue, context);
+  CatalogueBuilder builder(walk, catalogue);
+  return BuildSortedFileList(builder, walk, letter, context);
 }
 
 }  // namespace quillmere::test

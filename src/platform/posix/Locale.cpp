@@ -118,6 +118,12 @@ const Locale& UserLocale() {
   return locale;
 }
 
+const Locale& UserLocaleOfDrive(int index) {
+  static const IcuLocale first(UserIcuLocaleIds());
+  static const IcuLocale second(UserIcuLocaleIds());
+  return index == 0 ? first : second;
+}
+
 std::unique_ptr<Locale> NamedLocale(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale = icu::Locale::forLanguageTag(name, status);

@@ -79,4 +79,10 @@ const Locale& UserLocale() {
   return locale;
 }
 
+const Locale& UserLocaleOfDrive(int index) {
+  static const LcidLocale first(LOCALE_USER_DEFAULT);
+  static const LcidLocale second(LOCALE_USER_DEFAULT);
+  return index == 0 ? first : second;
+}
+
 }  // namespace quillmere::platform

@@ -1,0 +1,68 @@
+// The builder's thread sets listed_ and then sorted_ (both, after failed_, when something is
+// thrown), releasing done_ at each: the run's thread waits on done_ a little at a time.
+#include "catalogue/CatalogueBuilder.h"
+
+#include <mutex>
+#include <utility>
+
+#include "catalogue/ListFilesRecursive.h"
+#include "catalogue/SortCatalogue.h"
+
+namespace quillmere {
+
+namespace {
+constexpr std::int32_t kWaitMilliseconds = 10;
+}  // namespace
+
+CatalogueBuilder::CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue)
+    : walk_(walk), catalogue_(catalogue), thread_([this] { Build(); }) {}
+
+CatalogueBuilder::~CatalogueBuilder() {
+  stop_ = true;
+}
+
+void CatalogueBuilder::Build() {
+  try {
+    catalogue_.Clear();
+    outcome_ = ListFilesRecursive(
+        walk_, catalogue_,
+        [this](WalkError&& error) {
+          const std::lock_guard guard(lock_);
+          failures_.push_back(std::move(error));
+        },
+        stop_);
+    listed_ = true;
+    done_.Release();
+    if (outcome_ != WalkOutcome::Walked) return;
+    PrepareIndex(catalogue_);
+    SortCatalogue(catalogue_);
+  } catch (...) {
+    failure_ = std::current_exception();
+    failed_ = true;
+    listed_ = true;
+  }
+  sorted_ = true;
+  done_.Release();
+}
+
+void CatalogueBuilder::TakeFailures(std::vector<WalkError>& errors) {
+  const std::lock_guard guard(lock_);
+  for (WalkError& error : failures_) errors.push_back(std::move(error));
+  failures_.clear();
+}
+
+bool CatalogueBuilder::Await(const std::atomic<bool>& done) {
+  if (!done) done_.AcquireWithin(kWaitMilliseconds);
+  if (failed_) std::rethrow_exception(failure_);
+  return done;
+}
+
+bool CatalogueBuilder::Listed() {
+  return Await(listed_);
+}
+
+bool CatalogueBuilder::Sorted() {
+  return Await(sorted_);
+}
+
+}  // namespace quillmere
