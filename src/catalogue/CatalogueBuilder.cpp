@@ -7,6 +7,7 @@
 
 #include "catalogue/ListFilesRecursive.h"
 #include "catalogue/SortCatalogue.h"
+#include "platform/Process.h"
 
 namespace quillmere {
 
@@ -34,8 +35,10 @@ void CatalogueBuilder::Build() {
     listed_ = true;
     done_.Release();
     if (outcome_ != WalkOutcome::Walked) return;
+    platform::ReturnFreedMemory();
     PrepareIndex(catalogue_);
     SortCatalogue(catalogue_);
+    platform::ReturnFreedMemory();
   } catch (...) {
     failure_ = std::current_exception();
     failed_ = true;

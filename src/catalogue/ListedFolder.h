@@ -55,17 +55,21 @@ struct ListedFolder {
   }
 };
 
-// One drive's walk: its root folder, and how its threads and the run's thread meet. The run's
-// thread looks for listed folders every little while rather than being woken for each: a
-// wake-up for every folder would cost more than listing it.
+// One drive's walk: its root folder, and how its threads and the catalogue's thread meet. The
+// catalogue's thread looks for listed folders every little while rather than being woken for
+// each: a wake-up for every folder would cost more than listing it.
 struct DriveWalk {
   explicit DriveWalk(std::u16string root) : Root(std::move(root)), Top(nullptr, u"") {}
 
   const std::u16string Root;  // a letter, ":" and the separator
   ListedFolder Top;
-  // Where the run's thread waits between two looks; released when the walk breaks.
+  // Where the catalogue's thread waits between two looks; released when the walk breaks.
   platform::Semaphore Woken;
+  // The files listed, and those of them in the catalogue: the threads list no further ahead
+  // of the catalogue than memory allows, but while the catalogue waits for a folder.
   std::atomic<std::int64_t> FilesListed{0};
+  std::atomic<std::int64_t> FilesTaken{0};
+  std::atomic<bool> Waiting{false};
 
   // Set once, with Failure, when a thread met a failure that ends the pair (memory ran out).
   std::exception_ptr Failure;

@@ -42,4 +42,9 @@ bool PrintErrorText(std::u16string_view text);
 bool StandardOutputIsTerminal();
 bool StandardErrorIsTerminal();
 
+// Gives the memory freed so far back to the system. A thread's allocator keeps what another
+// thread freed of it for the thread's own later use; a drive's walk, taken by one thread from
+// the others, leaves them holding much that none of them will ask for again.
+void ReturnFreedMemory();
+
 }  // namespace quillmere::platform

@@ -3,6 +3,7 @@
 #include "platform/Process.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +101,10 @@ bool WriteStandardStream(StandardStream stream, std::string_view bytes) {
 
 bool StandardOutputIsTerminal() {
   return ::isatty(STDOUT_FILENO) == 1;
+}
+
+void ReturnFreedMemory() {
+  ::malloc_trim(0);
 }
 
 bool StandardErrorIsTerminal() {

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <io.h>
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -97,6 +98,10 @@ bool StandardOutputIsTerminal() {
 
 bool StandardErrorIsTerminal() {
   return IsConsole(stderr);
+}
+
+void ReturnFreedMemory() {
+  ::_heapmin();
 }
 
 bool OperatingSystemSupported() {
