@@ -1,100 +1,83 @@
-// quillmere-bench-walk FOLDER...: the least a walk of the folders can do on Linux, the yardstick
-// for quillmere-compare: each folder's entries read with getdents64, each entry described by one
-// statx asking what the comparison asks, symbolic links never followed. Prints what it counted.
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <string>
-#include <utility>
+// quillmere-bench-walk [--per-tree | --threads=N] FOLDER...: the least a walk of the folders can
+// do on Linux, the yardstick for quillmere-compare: each folder's entries read with getdents64,
+// each entry described by one statx asking what the comparison asks, symbolic links never
+// followed. One thread walks the trees one after another; with --per-tree, a thread a tree walks
+// them all at once; with --threads=N, N threads share the folders of all of them. Prints what it
+// counted, the same whichever way it walks.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "FolderWalk.h"
+#include "Number.h"
+#include "SharedWalk.h"
+#include "TallyOnThreads.h"
 #include "Walker.h"
 
 namespace quillmere::bench {
 
 namespace {
 
-constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
-constexpr unsigned kStatxMask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-constexpr std::size_t kListingBytes = 64 * 1024;
+constexpr std::string_view kPerTree = "--per-tree";
+constexpr std::string_view kThreads = "--threads=";
 
-// Reads the folder open as fd, counting its entries; the names of its subfolders.
-std::vector<std::string> ListFolder(int fd, WalkTally& tally) {
-  alignas(dirent64) static char listing[kListingBytes];
-  std::vector<std::string> subfolders;
-  for (;;) {
-    const ssize_t filled = ::getdents64(fd, listing, sizeof listing);
-    if (filled <= 0) {
-      if (filled == -1) ++tally.failures;
-      return subfolders;
-    }
-    for (ssize_t at = 0; at < filled;) {
-      const auto* entry = reinterpret_cast<const dirent64*>(listing + at);
-      at += entry->d_reclen;
-      if (IsDotOrDotDot(entry->d_name)) continue;
-      struct statx info;
-      if (::statx(fd, entry->d_name, kStatxFlags, kStatxMask, &info) == -1) {
-        ++tally.failures;
-      } else if (S_ISDIR(info.stx_mode)) {
-        ++tally.folders;
-        subfolders.emplace_back(entry->d_name);
-      } else {
-        ++tally.files;
-        tally.bytes += info.stx_size;
-      }
-    }
-  }
-}
+struct Options {
+  bool perTree = false;
+  std::size_t threads = 0;  // 0: one thread, the trees one after another
+  std::vector<const char*> roots;
+};
 
-// Moves from the folder open as fd to its entry name, closing the one left; false when name
-// cannot be opened, fd then still open.
-bool MoveTo(int& fd, const char* name) {
-  const int next = ::openat(fd, name, kFolderFlags);
-  if (next == -1) return false;
-  ::close(fd);
-  fd = next;
-  return true;
-}
-
-// Depth first with one folder open at a time, climbing back by "..", so that no depth runs out
-// of descriptors or of path length.
-void Walk(const char* root, WalkTally& tally) {
-  int fd = ::open(root, kFolderFlags);
-  if (fd == -1) {
-    ++tally.failures;
-    return;
-  }
-  // The subfolders still to visit, folder by folder from the root down to the open one.
-  std::vector<std::vector<std::string>> left;
-  left.push_back(ListFolder(fd, tally));
-  while (!left.empty()) {
-    if (left.back().empty()) {
-      left.pop_back();
-      // Lost on the way back up, the walk cannot tell where the names left would lead.
-      if (!left.empty() && !MoveTo(fd, "..")) {
-        ++tally.failures;
-        break;
-      }
-      continue;
-    }
-    const std::string name = std::move(left.back().back());
-    left.back().pop_back();
-    if (MoveTo(fd, name.c_str())) {
-      left.push_back(ListFolder(fd, tally));
+// The options and the folders, options first; nothing when they make no sense.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  int k = 1;
+  for (; k < argc && std::string_view(argv[k]).starts_with("--"); ++k) {
+    const std::string_view word = argv[k];
+    if (word == kPerTree) {
+      options.perTree = true;
+    } else if (word.starts_with(kThreads)) {
+      const std::optional<std::uint64_t> count = Number(word.substr(kThreads.size()));
+      if (!count || *count == 0) return std::nullopt;
+      options.threads = *count;
     } else {
-      ++tally.failures;
+      return std::nullopt;
     }
   }
-  ::close(fd);
+  options.roots.assign(argv + k, argv + argc);
+  if (options.roots.empty() || (options.perTree && options.threads != 0)) return std::nullopt;
+  return options;
+}
+
+WalkTally Walk(const Options& options) {
+  if (options.threads != 0) return WalkShared(options.roots, options.threads);
+  if (options.perTree) {
+    return TallyOnThreads(options.roots.size(), [&options](std::size_t k, WalkTally& tally) {
+      WalkTree(options.roots[k], tally);
+    });
+  }
+  WalkTally tally;
+  for (const char* root : options.roots) WalkTree(root, tally);
+  return tally;
 }
 
 }  // namespace
 
 }  // namespace quillmere::bench
 
+// The exit status is 1 when something could not be read, 2 when the command line is wrong.
 int main(int argc, char** argv) {
-  return quillmere::bench::WalkerMain(argc, argv, quillmere::bench::Walk);
+  using namespace quillmere::bench;
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fputs(
+        "usage: quillmere-bench-walk [--per-tree | --threads=N] FOLDER...\n"
+        "  --per-tree   one thread a folder, all at once\n"
+        "  --threads=N  N threads sharing the subfolders of all the folders\n",
+        stderr);
+    return 2;
+  }
+  return ReportTally(Walk(*options));
 }

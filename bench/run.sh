@@ -5,15 +5,26 @@
 # quillmere-compare.exe against a bare Win32 walker (FindFirstFileW). Warm cache; the commands
 # of a case take turns, round after round, and each figure is the median over the rounds.
 #
+# Then the threads (bench/threads-leg.sh), each ratio with its goal beside it: the walker a
+# thread a tree (--per-tree) and on 2, 4 and 8 threads sharing the folders, against the walker
+# on one; quillmere-compare on the twin trees with --threads=8 (against the walker on one
+# thread and on 8), with its default count (and its peak memory per file) and with
+# --threads=1; with --threads=8 on the trees where every pair differs; with --threads=2 on two
+# cores, the walker on the same two; with --threads=8 on a cold cache (root only: the page
+# cache is dropped before each run). Last, when bench/window-leg.sh is there, its window_leg.
+#
 #   bash bench/run.sh [FILES_PER_TREE [SEED]]       (defaults: 200000 files, seed 1)
 #
 # BENCH_ROUNDS (5) rounds; BENCH_LOCALES ("da_DK.UTF-8"), the locales timed beside en_US.UTF-8;
 # BENCH_NESTED (100000) folders in each chain, and BENCH_NESTED_TIMEOUT (60) seconds at most
 # for a run on them; BENCH_WINE_FILES (100000) files per tree for the Wine leg, where
-# QM_WINEPREFIX (default: in the scratch folder) is the prefix. BENCH_SCRATCH
-# (/tmp/quillmere-bench) holds the trees, kept for the next run with the same sizes and seed
-# (remove the folder when done); BENCH_BUILD_DIR (build/linux) and BENCH_WINDOWS_BUILD_DIR
-# (build/windows) are the builds; BENCH_JOBS, if set, limits the build jobs.
+# QM_WINEPREFIX (default: in the scratch folder) is the prefix; BENCH_COLD_FILES (200000) files
+# per tree for the cold-cache leg; BENCH_TWO_CORES ("0,1") the cores of the two-core leg;
+# BENCH_BASELINE_COMPARE, if set, a quillmere-compare built before --threads, timed beside
+# --threads=1, which is to be no slower. BENCH_SCRATCH (/tmp/quillmere-bench) holds the trees,
+# kept for the next run with the same sizes and seed (remove the folder when done);
+# BENCH_BUILD_DIR (build/linux) and BENCH_WINDOWS_BUILD_DIR (build/windows) are the builds;
+# BENCH_JOBS, if set, limits the build jobs.
 set -euo pipefail
 
 files=${1:-200000}
@@ -23,6 +34,9 @@ read -r -a locales <<<"${BENCH_LOCALES:-da_DK.UTF-8}"
 nested=${BENCH_NESTED:-100000}
 nestedTimeout=${BENCH_NESTED_TIMEOUT:-60}
 wineFiles=${BENCH_WINE_FILES:-100000}
+coldFiles=${BENCH_COLD_FILES:-200000}
+twoCores=${BENCH_TWO_CORES:-0,1}
+baseline=${BENCH_BASELINE_COMPARE:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$repo/build/linux}
 windowsBuild=${BENCH_WINDOWS_BUILD_DIR:-$repo/build/windows}
@@ -31,7 +45,7 @@ export QM_WINEPREFIX=${QM_WINEPREFIX:-$scratch/wine}
 english=en_US.UTF-8
 work=$scratch/work
 
-for tool in cmake rsync find iconv awk timeout /usr/bin/time; do
+for tool in cmake rsync find iconv awk timeout taskset cmp /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 2; }
 done
 
@@ -40,6 +54,8 @@ mkdir -p "$scratch"
 . "$repo/bench/timing.sh"
 # shellcheck source=bench/wine-leg.sh
 . "$repo/bench/wine-leg.sh"
+# shellcheck source=bench/threads-leg.sh
+. "$repo/bench/threads-leg.sh"
 
 # build LOG COMMAND...: runs COMMAND with its output in LOG, shown if it fails.
 build() {
@@ -76,6 +92,13 @@ trees() {
 
 # made FOLDER KEY: the count KEY of the tally of the trees in FOLDER.
 made() { awk -v key="$2" '$1 == key { print $2 }' "$1/trees.txt"; }
+
+# expected_counts FOLDER: what a comparison of the trees in FOLDER is to count: identical,
+# different, only on A, only on B.
+expected_counts() {
+  echo "$(made "$1" expectedIdentical) $(made "$1" expectedDifferent) $(made "$1" removed)" \
+    "$(made "$1" added)"
+}
 
 # found FOLDER: what the report in FOLDER counts: identical, different, only on A, only on B.
 found() {
@@ -157,8 +180,7 @@ tree_pair() {
   awk -v p="$(made "$folder" pathBytes)" -v n="$both" \
     'BEGIN { printf "  %-44s %9.1f bytes\n", "whole paths would take in UTF-16", p / n }'
   local expected
-  expected="$(made "$folder" expectedIdentical) $(made "$folder" expectedDifferent)"
-  expected+=" $(made "$folder" removed) $(made "$folder" added)"
+  expected=$(expected_counts "$folder")
   for k in "${!pairLocales[@]}"; do
     check_counts "LC_ALL=${pairLocales[k]}" "${quillmere[k]}" "$expected"
   done
@@ -212,8 +234,14 @@ echo "  ($(made "$twins" removed) files removed in B, $(made "$twins" added) add
 tree_pair differing "trees where every pair differs" "$differing" "$english"
 echo "  (each file of B written 1 s to 30 days after its original: the last-write times differ," \
   "sizes and names do not; all files empty)"
+threads_leg
 nested_chains
 wine_leg
+if [ -f "$repo/bench/window-leg.sh" ]; then
+  # shellcheck source=/dev/null # not in every checkout
+  . "$repo/bench/window-leg.sh"
+  window_leg
+fi
 echo
 echo "(A peak is GNU time's: that of the largest single process, as for rsync.)"
 echo "Load after: $(uptime)"

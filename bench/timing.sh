@@ -1,6 +1,7 @@
 # Sourced by bench/run.sh: timing commands round by round, and the medians and ratios of what
 # was timed. A command is an array named cmd_NAME; its times and peaks gather, one word a round,
-# in seconds[NAME] and kib[NAME]; it runs in the folder $work/NAME and prints into nothing.
+# in seconds[NAME] and kib[NAME]; it runs in the folder $work/NAME, and what its last run printed
+# is kept in $work/NAME/output.
 # shellcheck shell=bash disable=SC2154 # the globals are bench/run.sh's
 
 declare -A seconds kib
@@ -27,7 +28,7 @@ measure() {
   local status=0 start end
   cd "$work/$name" || exit 2
   start=$EPOCHREALTIME
-  /usr/bin/time -f '%M' -o "$scratch/peak" "${stop[@]}" "${words[@]}" >/dev/null \
+  /usr/bin/time -f '%M' -o "$scratch/peak" "${stop[@]}" "${words[@]}" >"$work/$name/output" \
     2>"$scratch/errors" || status=$?
   end=$EPOCHREALTIME
   cd "$scratch" || exit 2
@@ -77,9 +78,13 @@ print_times() {
     'BEGIN { printf "  %-44s %9.3f %9.1f\n", l, s, k / 1024 }'
 }
 
-# print_ratio LABEL X Y: the median ratio of X to Y.
+# print_ratio LABEL X Y [GOAL]: the median ratio of X to Y; with GOAL, the most it should be,
+# and whether it is, as printed.
 print_ratio() {
-  printf '  %-44s %9.2f\n' "$1" "$(ratio_median "$2" "$3")"
+  awk -v l="$1" -v r="$(ratio_median "$2" "$3")" -v g="${4:-}" 'BEGIN {
+    printf "  %-44s %9.2f", l, r
+    if (g != "") printf "   goal <= %.2f: %s", g, (sprintf("%.2f", r) + 0 <= g + 0 ? "met" : "MISSED")
+    print "" }'
 }
 
 # print_per_file LABEL NAME FILES: NAME's median peak, in bytes per file of FILES files.
