@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "compare/RunComparison.h"
+#include "app/RunComparison.h"
 #include "drives/PairRows.h"
 #include "output/TextOutput.h"
 #include "platform/Clock.h"

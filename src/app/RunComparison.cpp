@@ -1,5 +1,5 @@
 // The comparison run over the checked rows.
-#include "compare/RunComparison.h"
+#include "app/RunComparison.h"
 
 #include <exception>
 #include <initializer_list>
