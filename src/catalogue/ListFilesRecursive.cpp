@@ -26,27 +26,23 @@ struct Visit {
 };
 
 bool WaitUntilListed(DriveWalk& walk, const ListedFolder& folder, const std::atomic<bool>& stop) {
-  if (folder.Listed) return true;
-  walk.Waiting = true;
   while (!folder.Listed) {
     if (walk.Broken) std::rethrow_exception(walk.Failure);
     if (stop) return false;
     walk.Woken.AcquireWithin(kWaitMilliseconds);
   }
-  walk.Waiting = false;
   return true;
 }
 
 // Takes what folder (whose path is path) holds into the catalogue, and gives its failures.
 WalkOutcome TakeFolder(ListedFolder& folder, const std::u16string& path, DriveCatalogue& catalogue,
-                       DriveWalk& walk, const std::function<void(WalkError&&)>& failed) {
+                       const std::function<void(WalkError&&)>& failed) {
   // The RelativePath: the full path without the drive letter and colon.
   const std::u16string_view relative = std::u16string_view(path).substr(2);
   for (std::size_t k = 0; k < folder.Files.size(); ++k) {
     catalogue.AddFile(folder.Files[k].Key, relative, folder.FileName(k));
   }
   for (WalkError& error : folder.Errors) failed(std::move(error));
-  walk.FilesTaken += static_cast<std::int64_t>(folder.Files.size());
   folder.Files = {};
   folder.Names = {};
   folder.Errors = {};
@@ -80,7 +76,7 @@ WalkOutcome ListFilesRecursive(DriveWalk& walk, DriveCatalogue& catalogue,
   std::vector<Visit> visits;
   for (ListedFolder* folder = &walk.Top; folder != nullptr; folder = NextFolder(visits, path)) {
     if (!WaitUntilListed(walk, *folder, stop)) return WalkOutcome::Cancelled;
-    const WalkOutcome taken = TakeFolder(*folder, path, catalogue, walk, failed);
+    const WalkOutcome taken = TakeFolder(*folder, path, catalogue, failed);
     if (taken != WalkOutcome::Walked) return taken;
     visits.push_back({folder, 0, path.size()});
   }

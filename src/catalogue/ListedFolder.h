@@ -65,11 +65,7 @@ struct DriveWalk {
   ListedFolder Top;
   // Where the catalogue's thread waits between two looks; released when the walk breaks.
   platform::Semaphore Woken;
-  // The files listed, and those of them in the catalogue: the threads list no further ahead
-  // of the catalogue than memory allows, but while the catalogue waits for a folder.
   std::atomic<std::int64_t> FilesListed{0};
-  std::atomic<std::int64_t> FilesTaken{0};
-  std::atomic<bool> Waiting{false};
 
   // Set once, with Failure, when a thread met a failure that ends the pair (memory ran out).
   std::exception_ptr Failure;

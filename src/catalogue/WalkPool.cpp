@@ -26,10 +26,6 @@ using platform::SearchResult;
 constexpr int kFirstThreads = 4;
 constexpr auto kSampleTime = std::chrono::milliseconds(20);
 constexpr std::int32_t kParkedMilliseconds = 5;
-// How many files the threads list at most ahead of the catalogue while it takes them: the
-// listed and not yet taken cost more memory than the catalogue holds for them.
-constexpr std::int64_t kMostFilesAhead = 64 * 1024;
-constexpr std::int32_t kPaceMilliseconds = 1;
 
 // The file system's own entries for the folder and its parent (Windows lists them), by their
 // exact code units: a name that only looks like them ("．", "." + U+200B) is a real file.
@@ -187,7 +183,6 @@ void WalkPool::Work(Worker& worker, int index) {
     while (!ended_) {
       const bool along = folder == nullptr;
       if (along && !Take(index, folder, drive)) return;
-      Pace(*drive);
       folder = List(*drive, *folder, along, worker);
     }
   } catch (...) {
@@ -255,12 +250,6 @@ ListedFolder* WalkPool::List(DriveWalk& drive, ListedFolder& folder, bool along,
   }
   Tune(folder.Files.size() + folder.Subfolders.size());
   return Finish(drive, folder);
-}
-
-void WalkPool::Pace(const DriveWalk& drive) {
-  while (drive.FilesListed - drive.FilesTaken > kMostFilesAhead && !drive.Waiting && !ended_) {
-    parked_.AcquireWithin(kPaceMilliseconds);
-  }
 }
 
 ListedFolder* WalkPool::Finish(DriveWalk& drive, ListedFolder& folder) {

@@ -35,8 +35,6 @@ class WalkPool {
 
   void Work(Worker& worker, int index);
   bool Take(int index, ListedFolder*& folder, DriveWalk*& drive);
-  // Waits while the threads are far enough ahead of the drive's catalogue.
-  void Pace(const DriveWalk& drive);
   ListedFolder* List(DriveWalk& drive, ListedFolder& folder, bool along, Worker& worker);
   ListedFolder* Finish(DriveWalk& drive, ListedFolder& folder);
   void Tune(std::size_t entries);
