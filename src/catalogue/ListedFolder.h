@@ -36,11 +36,15 @@ struct ListedFile {
 
 struct ListedFolder {
   ListedFolder(ListedFolder* parent, std::u16string_view name)
-      : Parent(parent), Name(name), Depth(parent == nullptr ? 0 : parent->Depth + 1) {}
+      : Parent(parent),
+        Name(name),
+        Depth(parent == nullptr ? 0 : parent->Depth + 1),
+        Index(parent == nullptr ? 0 : parent->Subfolders.size()) {}
 
   ListedFolder* Parent;  // none for the root
   std::u16string Name;   // in its parent; empty for the root
   std::size_t Depth;
+  std::size_t Index;  // among its parent's subfolders
   // Written by the thread that lists the folder, then read by the run's thread once Listed.
   std::u16string Names;  // the files' names, one after another
   std::vector<ListedFile> Files;
@@ -54,6 +58,27 @@ struct ListedFolder {
     return std::u16string_view(Names).substr(begin, Files[k].NameEnd - begin);
   }
 };
+
+// Whether x comes before y in the order of a walk by one thread: a folder before the folders
+// below it, and these before the next folder beside it. Both, with the folders above them,
+// are still held.
+inline bool WalkedBefore(const ListedFolder& x, const ListedFolder& y) {
+  const ListedFolder* a = &x;
+  const ListedFolder* b = &y;
+  while (a->Depth > b->Depth) {
+    a = a->Parent;
+    if (a == b) return false;
+  }
+  while (b->Depth > a->Depth) {
+    b = b->Parent;
+    if (b == a) return true;
+  }
+  while (a->Parent != b->Parent) {
+    a = a->Parent;
+    b = b->Parent;
+  }
+  return a->Index < b->Index;
+}
 
 // One drive's walk: its root folder, and how its threads and the catalogue's thread meet. The
 // catalogue's thread looks for listed folders every little while rather than being woken for

@@ -33,6 +33,12 @@ bool IsDotEntry(std::u16string_view name) {
   return name == u"." || name == u"..";
 }
 
+// The order of the folders still to list: the first of one thread's walk on top, as the
+// catalogue takes them in that order.
+bool LaterInTheWalk(const ListedFolder* x, const ListedFolder* y) {
+  return WalkedBefore(*y, *x);
+}
+
 // The drive root every path of a walk begins with: its letter, ":" and the separator.
 std::u16string DriveRootOf(const std::u16string& path) {
   return path.substr(0, 3);
@@ -197,6 +203,7 @@ bool WalkPool::Take(int index, ListedFolder*& folder, DriveWalk*& drive) {
   if (ended_) return false;
   for (std::size_t d = 0; d < pending_.size(); ++d) {
     if (pending_[d].empty()) continue;
+    std::pop_heap(pending_[d].begin(), pending_[d].end(), LaterInTheWalk);
     folder = pending_[d].back();
     pending_[d].pop_back();
     drive = drives_[d];
@@ -262,7 +269,10 @@ ListedFolder* WalkPool::Finish(DriveWalk& drive, ListedFolder& folder) {
       std::lock_guard guard(lock_);
       const auto d = std::find(drives_.begin(), drives_.end(), &drive) - drives_.begin();
       auto& pending = pending_[static_cast<std::size_t>(d)];
-      for (auto k = subfolders.size() - 1; k > 0; --k) pending.push_back(subfolders[k].get());
+      for (std::size_t k = 1; k < subfolders.size(); ++k) {
+        pending.push_back(subfolders[k].get());
+        std::push_heap(pending.begin(), pending.end(), LaterInTheWalk);
+      }
     }
     work_.Release(static_cast<std::int32_t>(subfolders.size() - 1));
   }

@@ -44,7 +44,8 @@ class WalkPool {
   std::vector<DriveWalk*> drives_;
   const RunContext& context_;
   platform::Mutex lock_;
-  // The folders to list, drive by drive, the next one last; under lock_.
+  // The folders to list, drive by drive, as a heap with the first of a walk by one thread on
+  // top; under lock_.
   std::vector<std::vector<ListedFolder*>> pending_;
   // One count for each pending folder, and one for each thread when the walk ends.
   platform::Semaphore work_;
