@@ -19,7 +19,8 @@ int ThreadCountTuner::Sample(double rate) {
   rate_ = rate;
   if (before <= 0) return Grow();
   if (rate > before * kFaster) return moved_ >= 0 ? Grow() : Hold();
-  if (rate < before * kSlower) return moved_ >= 0 ? Shrink() : Hold();
+  // Slower after fewer threads: the step back cost, and is taken back.
+  if (rate < before * kSlower) return moved_ >= 0 ? Shrink() : Grow();
   return Hold();
 }
 

@@ -1,6 +1,7 @@
 // How many threads list a device's folders when nobody says: a few to begin with, more while
 // entries come faster for them, and fewer again when they come slower (a disk whose head
-// thrashes between folders), never more than there are processors.
+// thrashes between folders), but more again when fewer made it slower still (the processors
+// were busy elsewhere), never more than there are processors.
 #pragma once
 
 namespace quillmere {
