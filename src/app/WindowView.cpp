@@ -3,18 +3,25 @@
 
 namespace quillmere {
 
-WindowView::WindowView(platform::Toolkit& toolkit, const LineFormat& format)
-    : toolkit_(toolkit), controls_(toolkit.Controls()), format_(format) {}
+WindowView::WindowView(platform::Toolkit& toolkit, const LineFormat& format, platform::Clock& clock)
+    : toolkit_(toolkit),
+      controls_(toolkit.Controls()),
+      format_(format),
+      countThrottle_(clock, kFileCountIntervalMs) {}
 
 void WindowView::DoEvents() {
-  if (count_ != shownCount_) {
-    controls_.txtFileCount->SetText(format_.FormatCount(count_));
-    shownCount_ = count_;
-  }
+  // The clock is read only for a count that changed: the matching yields once per file.
+  if (count_ != shownCount_ && countThrottle_.Due()) ShowCount();
   toolkit_.DoEvents();
 }
 
+void WindowView::ShowCount() {
+  controls_.txtFileCount->SetText(format_.FormatCount(count_));
+  shownCount_ = count_;
+}
+
 void WindowView::ShowFileCounter(bool visible) {
+  if (!visible && count_ != shownCount_) ShowCount();
   controls_.lblFileCount->SetVisible(visible);
   controls_.txtFileCount->SetVisible(visible);
 }

@@ -25,7 +25,7 @@ frmQuillmere::frmQuillmere(platform::Toolkit& toolkit)
     : toolkit_(toolkit),
       controls_(toolkit.Controls()),
       format_(platform::SystemClock(), platform::UserLocale()),
-      view_(toolkit, format_),
+      view_(toolkit, format_, platform::SystemClock()),
       output_(view_) {
   ConnectEvents();
 }

@@ -19,7 +19,7 @@ class WindowViewTest : public ::testing::Test {
   test::FakeClock clock;
   std::unique_ptr<platform::Locale> locale = platform::NamedLocale("en-US");
   LineFormat format{clock, *locale};
-  WindowView view{toolkit, format};
+  WindowView view{toolkit, format, clock};
 };
 
 TEST_F(WindowViewTest, TheFileCounterShowsAndHidesBothItsControlsAndGroupsTheCount) {
@@ -35,6 +35,28 @@ TEST_F(WindowViewTest, TheFileCounterShowsAndHidesBothItsControlsAndGroupsTheCou
   toolkit.OnDoEvents = [&] { shown = controls.txtFileCount->Text(); };
   view.DoEvents();
   EXPECT_EQ(shown, u"1,234,567");
+}
+
+// The run yields often while a drive is walked: every yield reaches the toolkit, but the
+// counter changes at most once an interval, and holds the last count when the walk ends.
+TEST_F(WindowViewTest, TheCounterChangesAtMostOnceAnIntervalAndEndsWithTheLastCount) {
+  int yields = 0;
+  toolkit.OnDoEvents = [&yields] { ++yields; };
+  view.ShowFileCounter(true);
+  view.SetFileCount(1);
+  view.DoEvents();
+  EXPECT_EQ(controls.txtFileCount->Text(), u"1");
+  view.SetFileCount(2);
+  clock.Ticks += kFileCountIntervalMs - 1;
+  view.DoEvents();
+  EXPECT_EQ(controls.txtFileCount->Text(), u"1") << "within the interval";
+  clock.Ticks += 1;
+  view.DoEvents();
+  EXPECT_EQ(controls.txtFileCount->Text(), u"2") << "once the interval has passed";
+  view.SetFileCount(3);
+  view.ShowFileCounter(false);
+  EXPECT_EQ(controls.txtFileCount->Text(), u"3");
+  EXPECT_EQ(yields, 3);
 }
 
 TEST_F(WindowViewTest, StatusLinesAreAppendedWithTheLastBroughtIntoView) {

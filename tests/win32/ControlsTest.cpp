@@ -15,6 +15,10 @@
 namespace quillmere::platform {
 namespace {
 
+// Passes of the window's messages, some milliseconds apart, that a test waits at most.
+constexpr int kMostPasses = 200;
+constexpr DWORD kPassMs = 5;
+
 // The toolkit for the controls' contract.
 class Win32UnderTest {
  public:
@@ -185,6 +189,32 @@ TEST_F(ControlsTest, StatusListScrollsALineToTheTopAndTheLastIntoView) {
   ::SendMessageW(handle, LB_GETITEMRECT, list.Count() - 1, reinterpret_cast<LPARAM>(&last));
   EXPECT_GE(last.top, client.top);
   EXPECT_LE(last.bottom, client.bottom) << "the newest line is in view";
+}
+
+// Lines that come together are drawn together: the list's scroll bar takes them in at the
+// next pass of the window's messages, not line by line.
+TEST_F(ControlsTest, StatusListTakesTheLinesThatCameInAtTheNextPassOfTheMessages) {
+  Start();
+  ListBox& list = *Controls().lstStatus;
+  const HWND handle = HandleOf(&list);
+  const auto scrollBar = [handle] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_POS;
+    ::GetScrollInfo(handle, SB_VERT, &info);
+    return info;
+  };
+  const int lastBefore = scrollBar().nMax;
+  for (int i = 0; i < 40; ++i) list.AddItem(u"line " + FromWide(std::to_wstring(i)));
+  list.SetTopIndex(list.Count() - 1);
+  EXPECT_EQ(lastBefore, scrollBar().nMax) << "the list is not drawn for each line";
+  for (int pass = 0; pass < kMostPasses && scrollBar().nMax != list.Count() - 1; ++pass) {
+    Toolkit().DoEvents();
+    ::Sleep(kPassMs);
+  }
+  EXPECT_EQ(list.Count() - 1, scrollBar().nMax);
+  EXPECT_EQ(::SendMessageW(handle, LB_GETTOPINDEX, 0, 0), scrollBar().nPos)
+      << "the scroll bar stands at the newest lines";
 }
 
 TEST_F(ControlsTest, StatusListTakesAHorizontalExtent) {

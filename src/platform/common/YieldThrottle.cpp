@@ -3,12 +3,12 @@
 
 namespace quillmere::platform {
 
-YieldThrottle::YieldThrottle(Clock& clock)
-    : clock_(clock), lastLook_(clock.TickCount() - kYieldIntervalMs) {}
+YieldThrottle::YieldThrottle(Clock& clock, std::uint32_t intervalMs)
+    : clock_(clock), intervalMs_(intervalMs), lastLook_(clock.TickCount() - intervalMs) {}
 
 bool YieldThrottle::Due() {
   const std::uint32_t now = clock_.TickCount();
-  if (now - lastLook_ < kYieldIntervalMs) return false;
+  if (now - lastLook_ < intervalMs_) return false;
   lastLook_ = now;
   return true;
 }

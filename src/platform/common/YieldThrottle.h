@@ -1,6 +1,7 @@
 // How often the yield of a long run looks at the window's events: at most once every
-// kYieldIntervalMs. The walk yields once per file, and a look at the events costs far more
-// than a file.
+// kYieldIntervalMs. The matching yields once per file, and a look at the events costs far
+// more than a file. The window's file counter keeps a throttle of its own, with an interval
+// of its own.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +15,14 @@ inline constexpr std::uint32_t kYieldIntervalMs = 15;
 
 class YieldThrottle {
  public:
-  explicit YieldThrottle(Clock& clock);
-  // True the first time, and whenever the last look is kYieldIntervalMs or more ago; the
-  // next interval counts from now.
+  explicit YieldThrottle(Clock& clock, std::uint32_t intervalMs = kYieldIntervalMs);
+  // True the first time, and whenever the last look is the interval or more ago; the next
+  // interval counts from now.
   bool Due();
 
  private:
   Clock& clock_;
+  std::uint32_t intervalMs_;
   std::uint32_t lastLook_;
 };
 

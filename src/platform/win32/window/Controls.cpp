@@ -123,8 +123,24 @@ bool Win32ListBox::Create(const Placement& placement, int dotsPerInchX) {
 }
 
 void Win32ListBox::AddItem(std::u16string_view text) {
+  HoldDrawing();
   const std::wstring item = Wide(text);
   ::SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+// The timer's identifier is the list box object itself, for the timer's procedure to find.
+void Win32ListBox::HoldDrawing() {
+  if (drawingHeld_) return;
+  ::SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+  ::SetTimer(Handle(), reinterpret_cast<UINT_PTR>(this), USER_TIMER_MINIMUM, &ReleaseDrawing);
+  drawingHeld_ = true;
+}
+
+void CALLBACK Win32ListBox::ReleaseDrawing(HWND list, UINT, UINT_PTR timer, DWORD) {
+  ::KillTimer(list, timer);
+  reinterpret_cast<Win32ListBox*>(timer)->drawingHeld_ = false;
+  ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  ::InvalidateRect(list, nullptr, TRUE);
 }
 
 // No text travels with the next three messages, so the ANSI entry point serves as well as

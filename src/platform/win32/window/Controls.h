@@ -51,6 +51,9 @@ class Win32Button : public Win32Control<Button> {
   void OnNotify(UINT message, WPARAM wParam) override;
 };
 
+// A line added costs the list box a drawing of both its scroll bars, themed, which under Wine
+// takes longer than the run's work between two lines. So the list is not drawn while lines
+// come: it is drawn once, with all of them, when the window next handles its messages.
 class Win32ListBox : public Win32Control<ListBox> {
  public:
   Win32ListBox();
@@ -62,7 +65,14 @@ class Win32ListBox : public Win32Control<ListBox> {
   void SetHorizontalExtent(int pixels) override;
 
  private:
+  // Unless it is stopped already, stops the drawing until the window next handles its
+  // messages, when a timer of the shortest interval goes off.
+  void HoldDrawing();
+  // That timer's procedure: the list is drawn as it is now.
+  static void CALLBACK ReleaseDrawing(HWND list, UINT message, UINT_PTR timer, DWORD time);
+
   int dotsPerInchX_ = 96;
+  bool drawingHeld_ = false;
 };
 
 }  // namespace quillmere::platform
