@@ -103,8 +103,20 @@ bool StandardOutputIsTerminal() {
   return ::isatty(STDOUT_FILENO) == 1;
 }
 
+// ThreadSanitizer allocates with an allocator of its own, whose memory glibc's trim knows
+// nothing of, and faults on.
+#if defined(__SANITIZE_THREAD__)
+#define QUILLMERE_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QUILLMERE_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
 void ReturnFreedMemory() {
+#ifndef QUILLMERE_SANITIZER_ALLOCATOR
   ::malloc_trim(0);
+#endif
 }
 
 bool StandardErrorIsTerminal() {
