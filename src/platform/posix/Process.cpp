@@ -103,12 +103,12 @@ bool StandardOutputIsTerminal() {
   return ::isatty(STDOUT_FILENO) == 1;
 }
 
-// ThreadSanitizer allocates with an allocator of its own, whose memory glibc's trim knows
-// nothing of, and faults on.
-#if defined(__SANITIZE_THREAD__)
+// AddressSanitizer and ThreadSanitizer allocate with allocators of their own, whose memory
+// glibc's trim knows nothing of, and faults on.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define QUILLMERE_SANITIZER_ALLOCATOR 1
 #elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define QUILLMERE_SANITIZER_ALLOCATOR 1
 #endif
 #endif
