@@ -38,8 +38,6 @@ class Locale {
   // -1, 0 or 1 exactly as the sort keys of the foldings of x and y compare, when the locale
   // can tell without building them; kUndecided otherwise.
   virtual int QuickCompare(std::u16string_view, std::u16string_view) const { return kUndecided; }
-  // The same for two paths in pieces, whole.
-  virtual int QuickCompare(const PathPieces&, const PathPieces&) const { return kUndecided; }
   // How names of one folder compare, where a tree of folders gives the order of whole paths;
   // null where it does not.
   virtual const NameOrder* TreeOrder() const { return nullptr; }
@@ -60,39 +58,40 @@ std::unique_ptr<Locale> NamedLocale(std::string_view name);
 void MakeSortKey(const Locale& locale, std::u16string_view text, std::string& key,
                  std::u16string& folded);
 
-// The order of TextCompare for texts whose sort keys keyOfX() and keyOfY() give (as string
-// views), each asked for only when the locale's quick comparison cannot decide.
+// The order of TextCompare for texts x and y whose sort keys are xKey and yKey: by the keys,
+// then by the folded code units.
 namespace detail {
 
-template <class Text, class KeyOfX, class KeyOfY>
-int CompareWhole(const Locale& locale, const Text& x, const Text& y, KeyOfX keyOfX, KeyOfY keyOfY) {
-  // The same units are the same name; the collation would only find that out unit by unit.
-  if (SameUnits(x, y)) return 0;
-  int answer = locale.QuickCompare(x, y);
-  if (answer == kUndecided) {
-    const int byKey = keyOfX().compare(keyOfY());
-    answer = (byKey > 0) - (byKey < 0);
-  }
-  if (answer != 0) return answer;
+template <class Text>
+int CompareByKeys(const Text& x, const Text& y, std::string_view xKey, std::string_view yKey) {
+  const int byKey = xKey.compare(yKey);
+  if (byKey != 0) return (byKey > 0) - (byKey < 0);
   return CompareFolded(x, y);
 }
 
 }  // namespace detail
 
+// The order of TextCompare for texts whose sort keys keyOfX() and keyOfY() give (as string
+// views), each asked for only when the locale's quick comparison cannot decide.
 template <class KeyOfX, class KeyOfY>
 int CompareTexts(const Locale& locale, std::u16string_view x, std::u16string_view y, KeyOfX keyOfX,
                  KeyOfY keyOfY) {
-  return detail::CompareWhole(locale, x, y, keyOfX, keyOfY);
+  // The same units are the same name; the collation would only find that out unit by unit.
+  if (SameUnits(x, y)) return 0;
+  const int answer = locale.QuickCompare(x, y);
+  if (answer == kUndecided) return detail::CompareByKeys(x, y, keyOfX(), keyOfY());
+  return answer != 0 ? answer : CompareFolded(x, y);
 }
 
 // The same for two paths in pieces (keyOfX and keyOfY give the sort keys of the whole paths).
 // Two paths in one folder compare as their own pieces do: from the separator that begins them
-// on, everything that decides lies in those pieces.
+// on, everything that decides lies in those pieces. Paths of two folders meet in few
+// comparisons, and the keys decide those.
 template <class KeyOfX, class KeyOfY>
 int CompareTexts(const Locale& locale, const PathPieces& x, const PathPieces& y, KeyOfX keyOfX,
                  KeyOfY keyOfY) {
-  if (SameFolder(x, y)) return detail::CompareWhole(locale, x.own, y.own, keyOfX, keyOfY);
-  return detail::CompareWhole(locale, x, y, keyOfX, keyOfY);
+  if (SameFolder(x, y)) return CompareTexts(locale, x.own, y.own, keyOfX, keyOfY);
+  return detail::CompareByKeys(x, y, keyOfX(), keyOfY());
 }
 
 // Negative, zero or positive under locale; zero exactly when x and y are the same name. For

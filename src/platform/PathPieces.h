@@ -49,10 +49,6 @@ struct PathPieces {
   }
 };
 
-inline bool SameUnits(const PathPieces& x, const PathPieces& y) {
-  return x == y;
-}
-
 // The texts' folded code units in order (CompareFolded); code units (Compare), as whole paths.
 inline int CompareFolded(const PathPieces& x, const PathPieces& y) {
   return SameFolder(x, y) ? CompareFolded(x.own, y.own) : CompareFolded(x.Text(), y.Text());

@@ -1,6 +1,6 @@
 // Linux: the fast path gives exactly the answers of the collator's sort keys of the texts'
 // case foldings, and where the locale allows it, it decides every comparison of printable
-// ASCII text by itself, and most comparisons of paths whose first difference is elsewhere.
+// ASCII text by itself, also after a shared beginning that is not.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -124,12 +124,12 @@ constexpr std::u16string_view kSharedPrefixes[] = {
     u"/M\u00FCller/", u"/a\u0308",  u"/\u0E40", u"/\u1100\u1161",  u"/l\u00B7", u"/\U0001F600/x",
     u"/plain/",       u"/e\u0301/", u"\u00DF",  u"/\u0E40\u0E01/", u"/L",       u""};
 
-// Random texts of every kind of piece, each after every shared prefix; and more random texts.
-std::vector<std::u16string> PrefixedTexts(int suffixCount, int plainCount) {
+// Random texts of every kind of piece, each after every shared prefix.
+std::vector<std::u16string> PrefixedTexts(int suffixCount) {
   Pieces pieces(std::begin(kPrintablePieces), std::end(kPrintablePieces));
   pieces.insert(pieces.end(), std::begin(kOtherPieces), std::end(kOtherPieces));
   const std::vector<std::u16string> suffixes = RandomTexts(pieces, suffixCount);
-  std::vector<std::u16string> texts = RandomTexts(pieces, plainCount);
+  std::vector<std::u16string> texts;
   for (std::u16string_view prefix : kSharedPrefixes) {
     for (const auto& suffix : suffixes) texts.push_back(std::u16string(prefix) + suffix);
   }
@@ -137,30 +137,12 @@ std::vector<std::u16string> PrefixedTexts(int suffixCount, int plainCount) {
 }
 
 TEST(AsciiCollationTest, SharedPrefixesOfAnyKindCompareExactlyAsTheSortKeys) {
-  const std::vector<std::u16string> texts = PrefixedTexts(60, 0);
+  const std::vector<std::u16string> texts = PrefixedTexts(60);
   for (const char* id : kLocales) {
     SCOPED_TRACE(id);
     const Collation collation{icu::Locale(id)};
     ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
       return AgreesWithKeys(collation, x, y);
-    });
-  }
-}
-
-// A path split as a catalogue keeps it: its folder's text, and its own from its last "/" on.
-PathPieces Split(std::u16string_view path) {
-  const std::size_t last = path.rfind(u'/');
-  const std::size_t cut = last == std::u16string_view::npos ? 0 : last;
-  return {path.substr(0, cut), path.substr(cut)};
-}
-
-TEST(AsciiCollationTest, PathsInPiecesCompareExactlyAsTheirWholeTexts) {
-  const std::vector<std::u16string> texts = PrefixedTexts(40, 200);
-  for (const char* id : kLocales) {
-    SCOPED_TRACE(id);
-    const Collation collation{icu::Locale(id)};
-    ExpectForAllPairs(texts, [&collation](std::u16string_view x, std::u16string_view y) {
-      return collation.QuickCompare(Split(x), Split(y)) == collation.QuickCompare(x, y);
     });
   }
 }
@@ -171,36 +153,8 @@ TEST(AsciiCollationTest, DecidesAfterASharedPrefixOutsideAscii) {
   ASSERT_NE(fastPath, nullptr);
   EXPECT_EQ(fastPath->Compare(u"/M\u00FCller/a.txt", u"/M\u00FCller/B.txt"), -1);
   EXPECT_EQ(fastPath->Compare(u"/M\u00FCller/a.txt", u"/M\u00FCller/A.TXT"), 0);
-  // Nothing in "a" or "b" joins the letter or mark before them.
-  EXPECT_EQ(fastPath->Compare(u"/M\u00FCa", u"/M\u00FCb"), -1);
-  EXPECT_EQ(fastPath->Compare(u"/Mu\u0308a", u"/Mu\u0308b"), -1);
   // A combining mark after the first difference might join it: left to the keys.
   EXPECT_EQ(fastPath->Compare(u"/Mua\u0308x", u"/Mubx"), kUndecided);
-}
-
-struct FirstDifferenceCase {
-  std::u16string_view x;
-  std::u16string_view y;
-  int answer;
-};
-
-TEST(AsciiCollationTest, DecidesFirstDifferencesOutsideAsciiByPrimaryWeight) {
-  constexpr FirstDifferenceCase kCases[] = {
-      {u"/Photos/\u5199\u771F/a", u"/Photos/src/a", 1},  // Han after Latin
-      {u"/Photos/Caf\u00E9", u"/Photos/Cafz", -1},       // e-acute weighs as e first
-      {u"/\u0416", u"/z", 1},                            // Cyrillic after Latin
-      {u"/Caf\u00E9", u"/Cafe", kUndecided},             // apart by accent only
-      {u"/a\u00AD", u"/ab", kUndecided},                 // soft hyphen weighs nothing
-      {u"/a\u0301", u"/ab", kUndecided},                 // a combining mark
-  };
-  const Collation collation{icu::Locale("en_US")};
-  const AsciiCollation* fastPath = collation.AsciiFastPath();
-  ASSERT_NE(fastPath, nullptr);
-  for (const auto& row : kCases) {
-    SCOPED_TRACE(Escaped(row.x) + " vs " + Escaped(row.y));
-    EXPECT_EQ(fastPath->Compare(row.x, row.y), row.answer);
-    EXPECT_EQ(fastPath->Compare(row.y, row.x), row.answer == kUndecided ? kUndecided : -row.answer);
-  }
 }
 
 struct FastPathCase {

@@ -2,15 +2,11 @@
 // collator's answers, and compares by it where the characters around the decision allow.
 #include "posix/AsciiCollation.h"
 
-#include <unicode/uchar.h>
-#include <unicode/ucoleitr.h>
 #include <unicode/usetiter.h>
-#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <numeric>
 
 namespace quillmere::platform {
@@ -66,11 +62,11 @@ void MarkAdjacentPrintablePairs(const icu::UnicodeString& text, AsciiCollation::
 
 // No printable ASCII character may expand into several elements. Collects into joined every
 // character of every contraction (prefix rules included, as contractions of the prefix and the
-// character), into joiners every one after the first, and into joinedPairs every two printable
-// ASCII characters side by side in one (Danish "aa", Czech "ch"): where such a pair meets, only the
-// keys can tell where an element begins. A contraction of an ASCII character with a non-ASCII one
-// (the root collation's "l" + middle dot) is left to the joiners.
-bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joined, icu::UnicodeSet& joiners,
+// character), and into joinedPairs every two printable ASCII characters side by side in one
+// (Danish "aa", Czech "ch"): where such a pair meets, only the keys can tell where an element
+// begins. A contraction of an ASCII character with a non-ASCII one (the root collation's "l" +
+// middle dot) needs no mark: a comparison that meets a non-ASCII character is the keys'.
+bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joined,
                        AsciiCollation::Pairs& joinedPairs) {
   icu::UnicodeSet contractions;
   icu::UnicodeSet expansions;
@@ -84,9 +80,6 @@ bool MapsAsciiOneToOne(const UCollator* collator, icu::UnicodeSet& joined, icu::
     const icu::UnicodeString& text = entry.getString();
     MarkAdjacentPrintablePairs(text, joinedPairs);
     joined.addAll(text);
-    for (int32_t i = text.moveIndex32(0, 1); i < text.length(); i = text.moveIndex32(i, 1)) {
-      joiners.add(text.char32At(i));
-    }
   }
   return true;
 }
@@ -136,84 +129,17 @@ bool RanksArePrimary(const UCollator* collator, const AsciiCollation::Ranks& ran
 
 std::optional<AsciiCollation> AsciiCollation::For(const UCollator* collator) {
   icu::UnicodeSet joined;
-  icu::UnicodeSet joiners;
   Pairs joinedPairs;
-  if (!AttributesAllowTable(collator) ||
-      !MapsAsciiOneToOne(collator, joined, joiners, joinedPairs)) {
+  if (!AttributesAllowTable(collator) || !MapsAsciiOneToOne(collator, joined, joinedPairs)) {
     return std::nullopt;
   }
   const Ranks ranks = RanksOf(collator);
   if (!RanksArePrimary(collator, ranks)) return std::nullopt;
-  return AsciiCollation(collator, ranks, std::move(joined), std::move(joiners), joinedPairs);
+  return AsciiCollation(ranks, std::move(joined), joinedPairs);
 }
 
-namespace {
-
-// Whether two characters that weigh the same at the primary level do at the secondary too:
-// printable ASCII of one rank (letter case is below the keys' levels).
-bool SameSecondary(char32_t x, char32_t y, const AsciiCollation::Ranks& ranks) {
-  return x <= AsciiCollation::kLast && y <= AsciiCollation::kLast &&
-         AsciiCollation::IsPrintable(static_cast<char16_t>(x)) &&
-         AsciiCollation::IsPrintable(static_cast<char16_t>(y)) &&
-         ranks[x - AsciiCollation::kFirst] == ranks[y - AsciiCollation::kFirst];
-}
-
-}  // namespace
-
-int AsciiCollation::CompareElementsFrom(std::u16string_view x, std::u16string_view y,
-                                        std::size_t i) const {
-  std::size_t xAt = i;
-  std::size_t yAt = i;
-  bool secondariesEqual = true;
-  while (xAt < x.size() && yAt < y.size()) {
-    const ElementWeights::Element xElement = elements_.At(x, xAt);
-    const ElementWeights::Element yElement = elements_.At(y, yAt);
-    if (xElement.length == 0 || yElement.length == 0) return kUndecided;
-    xAt += xElement.length;
-    yAt += yElement.length;
-    // The same folding weighs the same on both sides, whatever its weights.
-    if (xElement.folded == yElement.folded) continue;
-    if (xElement.primary == 0 || yElement.primary == 0) return kUndecided;
-    if (xElement.primary != yElement.primary) return xElement.primary < yElement.primary ? -1 : 1;
-    // Equal top bits of a longer weight, or more weights to come: only the keys can tell.
-    if (!xElement.single || !yElement.single) return kUndecided;
-    secondariesEqual = secondariesEqual && SameSecondary(xElement.folded, yElement.folded, ranks_);
-  }
-  if (xAt >= x.size() && yAt >= y.size()) return secondariesEqual ? 0 : kUndecided;
-  // One ran out of primary weights first: it is the smaller if the other has one more.
-  const bool xEnded = xAt >= x.size();
-  const ElementWeights::Element next = xEnded ? elements_.At(y, yAt) : elements_.At(x, xAt);
-  if (next.length == 0 || next.primary == 0) return kUndecided;
-  return xEnded ? -1 : 1;
-}
-
-namespace {
-
-// The same for two paths in pieces: their folders first, a word at a time, then unit by unit.
-std::size_t SharedPrefix(const PathPieces& x, const PathPieces& y) {
-  std::size_t i = SharedPrefix(x.folder, y.folder);
-  if (i < std::min(x.folder.size(), y.folder.size())) return i;
-  const std::size_t common = std::min(x.size(), y.size());
-  while (i < common && x[i] == y[i]) ++i;
-  return i;
-}
-
-}  // namespace
-
-int AsciiCollation::CompareElementsFrom(const PathPieces& x, const PathPieces& y,
-                                        std::size_t i) const {
-  return CompareElementsFrom(std::u16string_view(Whole(x, xWhole_)),
-                             std::u16string_view(Whole(y, yWhole_)), i);
-}
-
-const std::u16string& AsciiCollation::Whole(const PathPieces& text, std::u16string& scratch) {
-  scratch.clear();
-  text.AppendTo(scratch);
-  return scratch;
-}
-
-template <class Text>
-int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared) const {
+int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
+  const std::size_t shared = SharedPrefix(x, y);
   const std::size_t common = std::min(x.size(), y.size());
   // A prefix both texts share unit for unit gives both the same collation elements, unless
   // its last unit joins the first difference (a contraction, a prefix rule, a mark).
@@ -221,7 +147,7 @@ int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared
   // From there to the decision every unit must be printable ASCII: each is then one collation
   // element, and equal ranks mean equal weights.
   for (std::size_t i = shared; i < common; ++i) {
-    if (!IsPrintable(x[i]) || !IsPrintable(y[i])) return CompareElementsFrom(x, y, i);
+    if (!IsPrintable(x[i]) || !IsPrintable(y[i])) return kUndecided;
     // Past the first difference, a contraction that joins a unit to the one before may weigh
     // otherwise on the two sides.
     if (i > shared && (!StartsElementAt(x, i) || !StartsElementAt(y, i))) return kUndecided;
@@ -234,7 +160,7 @@ int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared
   }
   // Equal so far: a rest of printable ASCII carries primary weights and makes its string the
   // greater, while other characters might all be ignorable.
-  const Text& longer = x.size() > common ? x : y;
+  const std::u16string_view longer = x.size() > common ? x : y;
   if (!StartsElementAt(longer, common)) return kUndecided;
   for (std::size_t i = common; i < longer.size(); ++i) {
     if (!IsPrintable(longer[i])) return kUndecided;
@@ -243,74 +169,12 @@ int AsciiCollation::CompareFrom(const Text& x, const Text& y, std::size_t shared
   return x.size() < y.size() ? -1 : 1;
 }
 
-namespace {
-
-// The primary weight of a unit standing alone, where it is one element with one short primary
-// weight; 0 otherwise.
-char16_t SimpleWeightAlone(const ElementWeights& elements, char16_t unit) {
-  const ElementWeights::Element element = elements.At(std::u16string_view(&unit, 1), 0);
-  const bool simple = element.length == 1 && element.single && element.primary != 0;
-  return simple ? static_cast<char16_t>(element.primary) : u'\0';
-}
-
-}  // namespace
-
-AsciiCollation::Weights AsciiCollation::SimpleWeightsOf(const ElementWeights& elements) {
-  Weights weights{};
-  for (char16_t unit = kFirst; unit <= kLast; ++unit) {
-    weights[unit - kFirst] = SimpleWeightAlone(elements, Lower(unit));
-  }
-  return weights;
-}
-
-char16_t AsciiCollation::SimpleWeight(char16_t unit) const {
-  return IsPrintable(unit) ? weights_[unit - kFirst] : SimpleWeightAlone(elements_, unit);
-}
-
 bool AsciiCollation::JoinsNothing(std::u16string_view text) const {
   if (!joinsAnyPair_) return true;
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (Joined(text[i - 1], text[i])) return false;
   }
   return true;
-}
-
-bool AsciiCollation::AppendSimpleWeights(std::u16string_view text, std::u16string& weights) const {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // Where nothing joins it, the unit weighs as it does alone.
-    const char16_t weight = StartsElementAt(text, i) ? SimpleWeight(text[i]) : u'\0';
-    if (weight == 0) return false;
-    weights.push_back(weight);
-  }
-  return true;
-}
-
-int AsciiCollation::Compare(std::u16string_view x, std::u16string_view y) const {
-  return CompareFrom(x, y, SharedPrefix(x, y));
-}
-
-// Most paths of two folders part inside both folders' texts, between printable ASCII, or share
-// their folders and part in their own pieces; either is decided as it would be in whole texts.
-int AsciiCollation::Compare(const PathPieces& x, const PathPieces& y) const {
-  const std::size_t shared = SharedPrefix(x, y);
-  const std::size_t xFolder = x.folder.size();
-  const std::size_t yFolder = y.folder.size();
-  if (shared > xFolder && shared > yFolder) {
-    // From the last unit they share on, both lie in their own pieces: what decides depends on
-    // nothing before that unit.
-    return Compare(x.own.substr(shared - 1 - xFolder), y.own.substr(shared - 1 - yFolder));
-  }
-  if (shared + 1 < xFolder && shared + 1 < yFolder) {
-    // They part inside both folders, which also hold the unit after: as in whole texts.
-    const char16_t xUnit = x.folder[shared];
-    const char16_t yUnit = y.folder[shared];
-    if (IsPrintable(xUnit) && IsPrintable(yUnit) && Rank(xUnit) != Rank(yUnit) &&
-        StartsElementAt(x.folder, shared) && StartsElementAt(y.folder, shared) &&
-        StartsElementAt(x.folder, shared + 1) && StartsElementAt(y.folder, shared + 1)) {
-      return Sign(Rank(xUnit) - Rank(yUnit));
-    }
-  }
-  return CompareFrom(x, y, shared);
 }
 
 }  // namespace quillmere::platform

@@ -30,9 +30,6 @@ class Collation {
   int QuickCompare(std::u16string_view x, std::u16string_view y) const {
     return ascii_ ? ascii_->Compare(x, y) : kUndecided;
   }
-  int QuickCompare(const PathPieces& x, const PathPieces& y) const {
-    return ascii_ ? ascii_->Compare(x, y) : kUndecided;
-  }
 
   // Null where the order of whole paths cannot be read off their folder tree.
   const NameOrder* TreeOrder() const { return names_.get(); }

@@ -43,12 +43,28 @@ bool ReadPrimaryOrders(const UCollator* collator, UChar32 c, std::vector<std::in
   return U_SUCCESS(status);
 }
 
+// The primary weight of c alone, where it is one collation element with one primary weight of
+// sixteen bits (nothing after it carries one); 0 otherwise.
+char16_t SimpleWeightOf(const UCollator* collator, UChar32 c) {
+  std::vector<std::int32_t> orders;
+  if (!ReadPrimaryOrders(collator, c, orders) || orders.empty() || orders.front() == 0) return 0;
+  const bool single =
+      std::all_of(orders.begin() + 1, orders.end(), [](std::int32_t order) { return order == 0; });
+  return single ? static_cast<char16_t>(orders.front()) : u'\0';
+}
+
+// Whether collator reorders scripts, which its element iterator does not show.
+bool ReordersScripts(const UCollator* collator) {
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t codes = ucol_getReorderCodes(collator, nullptr, 0, &status);
+  return codes != 0 || (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR);
+}
+
 }  // namespace
 
 std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
                                                 const AsciiCollation& ascii) {
-  if (ascii.ContractionCharacters().contains(kPathSeparator) ||
-      ascii.SimpleWeight(kPathSeparator) == 0) {
+  if (ReordersScripts(collator) || ascii.ContractionCharacters().contains(kPathSeparator)) {
     return nullptr;
   }
   std::vector<std::int32_t> separator;
@@ -70,7 +86,7 @@ IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollat
       ascii_(ascii),
       separatorOrder_(separatorOrder) {
   for (char16_t unit = AsciiCollation::kFirst; unit <= AsciiCollation::kLast; ++unit) {
-    plainWeights_[unit] = ascii.SimpleWeight(unit);
+    plainWeights_[unit] = SimpleWeightOf(primary_.getAlias(), AsciiCollation::Lower(unit));
   }
 }
 
@@ -109,16 +125,8 @@ NameOrder::Standing IcuNameOrder::StandingOf(std::u16string_view name) const {
 }
 
 bool IcuNameOrder::AppendSimpleWeights(Name name, std::u16string& weights) const {
-  // Printable ASCII weighs as its folding does; anything else is folded first.
-  const bool ascii =
-      std::all_of(name.text.begin(), name.text.end(), [](char16_t unit) { return unit < 0x80; });
-  if (!ascii) FoldCase(name.text, x_);
-  const std::size_t start = weights.size();
-  if (!ascii_.AppendSimpleWeights(ascii ? name.text : std::u16string_view(x_), weights)) {
-    weights.resize(start);
-    if (ascii) FoldCase(name.text, x_);
-    if (!AppendElementWeights(x_, weights)) return false;
-  }
+  FoldCase(name.text, x_);
+  if (!AppendElementWeights(x_, weights)) return false;
   if (name.folder) weights.push_back(plainWeights_[kPathSeparator]);
   return true;
 }
@@ -126,8 +134,7 @@ bool IcuNameOrder::AppendSimpleWeights(Name name, std::u16string& weights) const
 // The primary weights of text's collation elements in order, as the element iterator gives
 // them: sixteen bits each, a longer weight in two. Primary weights are prefix-free (no weight
 // begins another), so the halves compare as the whole weights do. They are the weights before
-// any reordering of scripts, but a collator that reorders has no simple weights (ElementWeights)
-// and so no tree order.
+// any reordering of scripts, but a collator that reorders has no tree order.
 bool IcuNameOrder::AppendElementWeights(std::u16string_view text, std::u16string& weights) const {
   if (!elements_) return false;
   UErrorCode status = U_ZERO_ERROR;

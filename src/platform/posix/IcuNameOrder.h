@@ -23,7 +23,8 @@ class IcuNameOrder final : public NameOrder {
  public:
   // The order for collator (at secondary strength; ascii is its table), or null where some
   // contraction holds the separator or the separator weighs otherwise than one short primary
-  // weight, so that whole paths need not compare as their names do.
+  // weight, so that whole paths need not compare as their names do, and where the collator
+  // reorders scripts, which the weights read here do not show.
   static std::unique_ptr<IcuNameOrder> For(const UCollator* collator, const AsciiCollation& ascii);
 
   // separatorOrder: the separator's primary weight as the element iterator gives it.

@@ -95,9 +95,6 @@ class IcuLocale final : public Locale {
   int QuickCompare(std::u16string_view x, std::u16string_view y) const override {
     return collation_.QuickCompare(x, y);
   }
-  int QuickCompare(const PathPieces& x, const PathPieces& y) const override {
-    return collation_.QuickCompare(x, y);
-  }
   const NameOrder* TreeOrder() const override { return collation_.TreeOrder(); }
 
  private:

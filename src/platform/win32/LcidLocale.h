@@ -20,7 +20,6 @@ class LcidLocale final : public Locale {
   void AppendSortKey(std::u16string_view folded, std::string& key) const override;
   const NameOrder* TreeOrder() const override;
   int QuickCompare(std::u16string_view x, std::u16string_view y) const override;
-  int QuickCompare(const PathPieces& x, const PathPieces& y) const override;
 
  private:
   std::u16string Info(LCTYPE type) const;

@@ -176,20 +176,17 @@ void LcidNameOrder::PrimaryKey(Name name, std::string& key) const {
   if (name.folder) AppendWeight(plainWeights_[kPathSeparator], key);
 }
 
-template <class Text>
-bool LcidNameOrder::JoinsBefore(const Text& text, std::size_t i) const {
+bool LcidNameOrder::JoinsBefore(std::u16string_view text, std::size_t i) const {
   if (i == 0) return false;
   return text[i - 1] < 0x20 || text[i - 1] >= 0x7F || Joined(text[i - 1], text[i]);
 }
 
-template <class Text>
-bool LcidNameOrder::JoinsAfter(const Text& text, std::size_t i) const {
+bool LcidNameOrder::JoinsAfter(std::u16string_view text, std::size_t i) const {
   if (i + 1 >= text.size()) return false;
   return text[i + 1] < 0x20 || text[i + 1] >= 0x7F || Joined(text[i], text[i + 1]);
 }
 
-template <class Text>
-int LcidNameOrder::QuickCompare(const Text& x, const Text& y) const {
+int LcidNameOrder::QuickCompare(std::u16string_view x, std::u16string_view y) const {
   const std::size_t common = std::min(x.size(), y.size());
   std::size_t i = 0;
   while (i < common && x[i] == y[i]) ++i;
@@ -204,7 +201,7 @@ int LcidNameOrder::QuickCompare(const Text& x, const Text& y) const {
     return xWeight < yWeight ? -1 : 1;
   }
   // Alike so far: a rest of plain units weighs more.
-  const Text& longer = x.size() > common ? x : y;
+  const std::u16string_view longer = x.size() > common ? x : y;
   for (std::size_t j = common; j < longer.size(); ++j) {
     const bool plain = longer[j] < 0x80 && plainWeights_[longer[j]] != 0;
     if (!plain || JoinsBefore(longer, j)) return kUndecided;
@@ -212,10 +209,6 @@ int LcidNameOrder::QuickCompare(const Text& x, const Text& y) const {
   if (x.size() == y.size()) return 0;
   return x.size() < y.size() ? -1 : 1;
 }
-
-template int LcidNameOrder::QuickCompare(const std::u16string_view&,
-                                         const std::u16string_view&) const;
-template int LcidNameOrder::QuickCompare(const PathPieces&, const PathPieces&) const;
 
 int LcidNameOrder::ComparePrimary(Name x, Name y) const {
   PrimaryKey(x, xKey_);

@@ -15,7 +15,6 @@
 
 #include "platform/CaseFolding.h"
 #include "platform/NameOrder.h"
-#include "platform/PathPieces.h"
 
 namespace quillmere::platform {
 
@@ -33,10 +32,8 @@ class LcidNameOrder final : public NameOrder {
   int ComparePrimary(Name x, Name y) const override;
 
   // -1, 0 or 1 as the keys of two texts compare, where the units around their first difference
-  // in weight are plain and nothing joins them; kUndecided otherwise. Text is a view or
-  // PathPieces.
-  template <class Text>
-  int QuickCompare(const Text& x, const Text& y) const;
+  // in weight are plain and nothing joins them; kUndecided otherwise.
+  int QuickCompare(std::u16string_view x, std::u16string_view y) const;
 
  private:
   static constexpr std::size_t kPrintable = 0x7F - 0x20;
@@ -65,10 +62,8 @@ class LcidNameOrder final : public NameOrder {
   bool IsPlain(std::u16string_view name) const;
   // Whether text[i] may weigh otherwise for the unit before it, or the unit after it for it:
   // always where the neighbour is not printable ASCII.
-  template <class Text>
-  bool JoinsBefore(const Text& text, std::size_t i) const;
-  template <class Text>
-  bool JoinsAfter(const Text& text, std::size_t i) const;
+  bool JoinsBefore(std::u16string_view text, std::size_t i) const;
+  bool JoinsAfter(std::u16string_view text, std::size_t i) const;
   bool Joined(char16_t first, char16_t second) const {
     return joinedPairs_.test(PairIndex(first, second));
   }

@@ -70,10 +70,6 @@ int LcidLocale::QuickCompare(std::u16string_view x, std::u16string_view y) const
   return Names() != nullptr ? Names()->QuickCompare(x, y) : kUndecided;
 }
 
-int LcidLocale::QuickCompare(const PathPieces& x, const PathPieces& y) const {
-  return Names() != nullptr ? Names()->QuickCompare(x, y) : kUndecided;
-}
-
 const Locale& UserLocale() {
   static const LcidLocale locale(LOCALE_USER_DEFAULT);
   return locale;
