@@ -1,6 +1,6 @@
-// What a walk's threads find in one folder, kept until the run's thread has taken it into the
-// catalogue: the folders of a drive as a tree, each listed by whichever thread came to it, and
-// read back in the order one thread walking alone would have found them.
+// What a walk's threads find in one folder, kept until the catalogue's thread has taken it in:
+// the folders of a drive as a tree, each listed by whichever thread came to it, and read back
+// in the order one thread walking alone would have found them.
 #pragma once
 
 #include <atomic>
@@ -45,7 +45,8 @@ struct ListedFolder {
   std::u16string Name;   // in its parent; empty for the root
   std::size_t Depth;
   std::size_t Index;  // among its parent's subfolders
-  // Written by the thread that lists the folder, then read by the run's thread once Listed.
+  // Written by the thread that lists the folder, then read by the catalogue's thread once
+  // Listed.
   std::u16string Names;  // the files' names, one after another
   std::vector<ListedFile> Files;
   std::vector<std::unique_ptr<ListedFolder>> Subfolders;

@@ -1,6 +1,6 @@
 // Each thread lists whole folders with a chain of its own, and writes only to the folder it
-// lists: what the folder holds, and the failures in the order they happened, for the run's
-// thread to report in their turn.
+// lists: what the folder holds, and the failures in the order they happened, for the
+// catalogue's thread to take and the run's thread to report in their turn.
 #include "catalogue/WalkPool.h"
 
 #include <algorithm>
@@ -276,7 +276,7 @@ ListedFolder* WalkPool::Finish(DriveWalk& drive, ListedFolder& folder) {
     }
     work_.Release(static_cast<std::int32_t>(subfolders.size() - 1));
   }
-  // From here on the run's thread may take the folder and let it go.
+  // From here on the catalogue's thread may take the folder and let it go.
   folder.Listed = true;
   if (outstanding_.fetch_sub(1) == 1) End();
   return next;

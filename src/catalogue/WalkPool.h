@@ -1,7 +1,7 @@
 // The threads that list the folders of the drives on one device. They share the folders still
 // to list, the first drive's before the second's: a thread that has listed a folder goes on
 // into its first subfolder and leaves the others to whichever thread is free, so that each
-// keeps to a way down and the run's thread finds the folders in the order it needs them.
+// keeps to a way down and the catalogue's thread finds the folders in the order it needs them.
 #pragma once
 
 #include <atomic>
