@@ -19,7 +19,7 @@ bool OneDevice(const std::u16string& rootA, const std::u16string& rootB) {
 PairWalk::PairWalk(const std::u16string& rootA, const std::u16string& rootB,
                    const RunContext& context)
     : a_(rootA), b_(rootB) {
-  const int threads = context.options != nullptr ? context.options->Threads : 0;
+  const int threads = ThreadsOf(context.options);
   if (OneDevice(rootA, rootB)) {
     pools_.push_back(std::make_unique<WalkPool>(std::vector{&a_, &b_}, threads, context));
     return;

@@ -45,6 +45,12 @@ struct RunOptions {
   int Threads = 0;
 };
 
+// How many threads list each device's folders under the run's options, if any; 0: as many as
+// make the listing faster.
+inline int ThreadsOf(const RunOptions* options) {
+  return options != nullptr ? options->Threads : 0;
+}
+
 // Whether two files count as identical under the run's options, if any.
 inline bool FilesAgree(const AttributeKey& x, const AttributeKey& y, const RunOptions* options) {
   if (options == nullptr || options->Rule.IsExact()) return SameAttributes(x, y);

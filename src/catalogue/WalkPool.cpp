@@ -39,11 +39,6 @@ bool LaterInTheWalk(const ListedFolder* x, const ListedFolder* y) {
   return WalkedBefore(*y, *x);
 }
 
-// The drive root every path of a walk begins with: its letter, ":" and the separator.
-std::u16string DriveRootOf(const std::u16string& path) {
-  return path.substr(0, 3);
-}
-
 // A failure about the entry name of folder (the folder itself where name is empty).
 void Note(std::vector<WalkError>& errors, std::u16string_view folder, std::u16string_view name,
           std::int32_t error) {
@@ -73,10 +68,10 @@ bool ConvertTime(platform::FileTime utc, platform::SystemTime& broken,
 // it), that explains every failure and nothing is noted; otherwise the folder is, so it does
 // not pass for an empty one. A root that could not even be opened leaves nothing to compare:
 // the drive is as good as gone, or every file of the other would be on it alone.
-WalkOutcome ListingFailed(const std::u16string& folder, bool root, bool opened,
-                          std::vector<WalkError>& errors) {
+WalkOutcome ListingFailed(const DriveWalk& drive, const std::u16string& folder, bool root,
+                          bool opened, std::vector<WalkError>& errors) {
   const std::int32_t error = platform::SavedError();
-  if (!platform::DiskAccessible(DriveRootOf(folder))) return WalkOutcome::DriveGone;
+  if (!platform::DiskAccessible(drive.Root)) return WalkOutcome::DriveGone;
   Note(errors, folder, {}, error);
   return root && !opened ? WalkOutcome::DriveGone : WalkOutcome::Walked;
 }
@@ -253,7 +248,7 @@ ListedFolder* WalkPool::List(DriveWalk& drive, ListedFolder& folder, bool along,
   }
   // Failed covers a listing cut short as well as one that never began.
   if (result == SearchResult::Failed) {
-    folder.Outcome = ListingFailed(path, folder.Parent == nullptr, opened, folder.Errors);
+    folder.Outcome = ListingFailed(drive, path, folder.Parent == nullptr, opened, folder.Errors);
   }
   Tune(folder.Files.size() + folder.Subfolders.size());
   return Finish(drive, folder);

@@ -12,15 +12,11 @@
 
 namespace quillmere::test {
 
-inline int ThreadsOf(const RunContext& context) {
-  return context.options != nullptr ? context.options->Threads : 0;
-}
-
 // The drive's files in catalogue, its failures reported as a run reports them.
 inline WalkOutcome WalkDrive(const std::u16string& root, DriveCatalogue& catalogue,
                              const RunContext& context) {
   DriveWalk walk(root);
-  WalkPool threads({&walk}, ThreadsOf(context), context);
+  WalkPool threads({&walk}, ThreadsOf(context.options), context);
   const std::atomic<bool> stop = false;
   return ListFilesRecursive(
       walk, catalogue,
@@ -31,7 +27,7 @@ inline WalkOutcome WalkDrive(const std::u16string& root, DriveCatalogue& catalog
 inline WalkOutcome BuildDrive(const std::u16string& root, std::u16string_view letter,
                               DriveCatalogue& catalogue, const RunContext& context) {
   DriveWalk walk(root);
-  WalkPool threads({&walk}, ThreadsOf(context), context);
+  WalkPool threads({&walk}, ThreadsOf(context.options), context);
   CatalogueBuilder builder(walk, catalogue);
   return BuildSortedFileList(builder, walk, letter, context);
 }
