@@ -15,8 +15,8 @@ namespace {
 constexpr std::int32_t kWaitMilliseconds = 10;
 }  // namespace
 
-CatalogueBuilder::CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue)
-    : walk_(walk), catalogue_(catalogue), thread_([this] { Build(); }) {}
+CatalogueBuilder::CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue, int threads)
+    : walk_(walk), catalogue_(catalogue), threads_(threads), thread_([this] { Build(); }) {}
 
 CatalogueBuilder::~CatalogueBuilder() {
   stop_ = true;
@@ -37,7 +37,7 @@ void CatalogueBuilder::Build() {
     if (outcome_ != WalkOutcome::Walked) return;
     platform::ReturnFreedMemory();
     PrepareIndex(catalogue_);
-    SortCatalogue(catalogue_);
+    SortCatalogue(catalogue_, threads_);
     platform::ReturnFreedMemory();
   } catch (...) {
     failure_ = std::current_exception();

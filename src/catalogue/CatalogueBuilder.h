@@ -16,8 +16,8 @@ namespace quillmere {
 class CatalogueBuilder {
  public:
   // Starts taking walk into catalogue (both outliving the builder), and sorting it when the
-  // walk went to its end.
-  CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue);
+  // walk went to its end, on as many threads as the run's count allows (SortCatalogue).
+  CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue, int threads);
   // Stops what is still to do, and waits for it.
   ~CatalogueBuilder();
   CatalogueBuilder(const CatalogueBuilder&) = delete;
@@ -37,6 +37,7 @@ class CatalogueBuilder {
 
   DriveWalk& walk_;
   DriveCatalogue& catalogue_;
+  const int threads_;
   platform::Mutex lock_;
   std::vector<WalkError> failures_;  // under lock_
   std::atomic<bool> stop_{false};

@@ -29,4 +29,20 @@ void PrepareIndex(DriveCatalogue& catalogue) {
   catalogue.MatchState.assign(files, Unvisited);
 }
 
+bool SameNameAsPrevious(const DriveCatalogue& catalogue, std::int32_t pos) {
+  return pos > 0 && platform::SameName(catalogue.Path(catalogue.Order[pos - 1]),
+                                       catalogue.Path(catalogue.Order[pos]));
+}
+
+std::vector<std::int32_t> GroupRanges(const DriveCatalogue& catalogue, std::int32_t pieces) {
+  const std::int64_t files = catalogue.LastIndex() + 1;
+  std::vector<std::int32_t> starts;
+  for (std::int32_t piece = 0; piece <= pieces; ++piece) {
+    auto pos = static_cast<std::int32_t>(files * piece / pieces);
+    while (pos <= catalogue.LastIndex() && SameNameAsPrevious(catalogue, pos)) ++pos;
+    starts.push_back(pos);
+  }
+  return starts;
+}
+
 }  // namespace quillmere

@@ -102,4 +102,10 @@ class SortablePaths {
 // Sets up Order as 0, 1, 2, ... and every MatchState as Unvisited, one entry per file.
 void PrepareIndex(DriveCatalogue& catalogue);
 
+// Whether position pos of the catalogue's Order is the same name as the one before it.
+bool SameNameAsPrevious(const DriveCatalogue& catalogue, std::int32_t pos);
+// Where each of pieces ranges of the catalogue's Order begins, then one past its end: ranges of
+// about one size, each beginning where a group of the same name does, so that no group is split.
+std::vector<std::int32_t> GroupRanges(const DriveCatalogue& catalogue, std::int32_t pieces);
+
 }  // namespace quillmere

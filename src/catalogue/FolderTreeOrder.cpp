@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "catalogue/FolderTree.h"
+#include "catalogue/WorkCrew.h"
 #include "platform/Path.h"
 
 namespace quillmere {
@@ -16,6 +18,10 @@ namespace {
 
 using platform::kPathSeparator;
 using platform::NameOrder;
+
+// Pieces of the folders per thread, so that a thread that meets large folders does not hold the
+// others up.
+constexpr std::int32_t kPiecesPerThread = 8;
 
 // An entry of a folder: file k as k, node j as ~j.
 using Entry = std::int32_t;
@@ -39,59 +45,109 @@ struct TreeFile {
 // name cannot stand in the tree.
 enum class Weighing { Weights, Key, Out };
 
-// The entries of every folder, each folder's sorted by name, and the tree's reading.
-class EntryOrder {
+// Every folder's entries in one array: node j's are entries[starts[j] .. starts[j + 1]),
+// sorted up to ends[j] once its folder is sorted.
+struct TreeEntries {
+  const DriveCatalogue& catalogue;
+  const std::vector<TreeNode>& nodes;
+  std::vector<std::int32_t> starts;
+  std::vector<std::int32_t> ends;
+  std::vector<Entry> entries;
+  // Bytes rather than bits: folders side by side are sorted on different threads.
+  std::vector<std::uint8_t> alikeAsPrevious;
+
+  NameOrder::Name NameOf(Entry entry) const {
+    if (!IsFile(entry)) return {nodes[~entry].name, true};
+    return {FileName(catalogue.Path(entry).own), false};
+  }
+};
+
+// Places each subfolder and file in its folder, unsorted.
+void PlaceEntries(const std::vector<TreeFile>& files, TreeEntries& tree) {
+  const std::vector<TreeNode>& nodes = tree.nodes;
+  std::vector<std::int32_t>& starts = tree.starts;
+  starts.assign(nodes.size() + 1, 0);
+  tree.ends.resize(nodes.size());
+  for (std::size_t j = 1; j < nodes.size(); ++j) ++starts[nodes[j].parent + 1];
+  for (const TreeFile& file : files) ++starts[file.node + 1];
+  for (std::size_t j = 1; j < starts.size(); ++j) starts[j] += starts[j - 1];
+  tree.entries.resize(starts.back());
+  tree.alikeAsPrevious.resize(tree.entries.size());
+  std::vector<std::int32_t> next(starts.begin(), starts.end() - 1);
+  for (std::size_t j = 1; j < nodes.size(); ++j) {
+    tree.entries[next[nodes[j].parent]++] = ~static_cast<std::int32_t>(j);
+  }
+  for (const TreeFile& file : files) tree.entries[next[file.node]++] = file.k;
+}
+
+// Depth first, each folder's entries in order, a subfolder's files where its name stands.
+void ReadTree(const TreeEntries& tree, FolderTreeOrder& order) {
+  // The folders being read: where each goes on, and where its entries end.
+  std::vector<std::pair<std::int32_t, std::int32_t>> pending{
+      {tree.starts[kRoot], tree.ends[kRoot]}};
+  while (!pending.empty()) {
+    auto& [at, end] = pending.back();
+    if (at == end) {
+      pending.pop_back();
+      continue;
+    }
+    const std::int32_t position = at++;
+    const Entry entry = tree.entries[position];
+    if (!IsFile(entry)) {
+      pending.push_back({tree.starts[~entry], tree.ends[~entry]});
+      continue;
+    }
+    order.Listed.push_back(entry);
+    // Entries alike stand side by side in their folder, and only files can be alike: so
+    // nothing came between a file and the one before it that it is alike.
+    order.AlikeAsPrevious.push_back(tree.alikeAsPrevious[static_cast<std::size_t>(position)] != 0);
+  }
+}
+
+// Sorts folders of the tree by name, one after another, with scratch of its own: one per
+// thread.
+class FolderSorter {
  public:
-  EntryOrder(const DriveCatalogue& catalogue, const NameOrder& names,
-             const std::vector<TreeNode>& nodes)
-      : catalogue_(catalogue),
+  FolderSorter(TreeEntries& tree, const NameOrder& names)
+      : tree_(tree),
         names_(names),
         weights_(names.PlainWeights()),
-        checkPlainAtOnce_(!names.JoinsPlainUnits()),
-        nodes_(nodes),
-        starts_(nodes.size() + 1, 0),
-        ends_(nodes.size()) {}
+        checkPlainAtOnce_(!names.JoinsPlainUnits()) {}
 
-  // Places files in their folders and sorts each folder's entries; the files whose names
-  // cannot stand in the tree go to others.
-  void Fill(const std::vector<TreeFile>& files, std::vector<std::int32_t>& others) {
-    for (std::size_t j = 1; j < nodes_.size(); ++j) ++starts_[nodes_[j].parent + 1];
-    for (const TreeFile& file : files) ++starts_[file.node + 1];
-    for (std::size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
-    entries_.resize(starts_.back());
-    alikeAsPrevious_.resize(entries_.size());
-    std::vector<std::int32_t> next(starts_.begin(), starts_.end() - 1);
-    for (std::size_t j = 1; j < nodes_.size(); ++j) {
-      entries_[next[nodes_[j].parent]++] = ~static_cast<std::int32_t>(j);
-    }
-    for (const TreeFile& file : files) entries_[next[file.node]++] = file.k;
-    for (std::size_t j = 0; j < ends_.size(); ++j) {
-      ends_[j] = SortFolder(starts_[j], starts_[j + 1], others);
-    }
-  }
-
-  // Depth first, each folder's entries in order, a subfolder's files where its name stands.
-  void Read(FolderTreeOrder& order) const {
-    // The folders being read: where each goes on, and where its entries end.
-    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{starts_[kRoot], ends_[kRoot]}};
-    while (!pending.empty()) {
-      auto& [at, end] = pending.back();
-      if (at == end) {
-        pending.pop_back();
+  // Sorts the entries of node j's folder and marks those alike the one before: by their
+  // weights where they have them, the few others by their primary keys, then merged. Files
+  // whose names cannot stand in the tree go to Others instead.
+  void Sort(std::size_t j) {
+    const std::int32_t begin = tree_.starts[j];
+    bytes_.clear();
+    weighed_.clear();
+    keyed_.clear();
+    for (std::int32_t i = begin; i < tree_.starts[j + 1]; ++i) {
+      const Entry entry = tree_.entries[static_cast<std::size_t>(i)];
+      const std::size_t start = bytes_.size();
+      const Weighing weighing = AppendWeights(entry);
+      if (weighing == Weighing::Weights) {
+        weighed_.push_back(Weigh(entry, start));
         continue;
       }
-      const std::int32_t position = at++;
-      const Entry entry = entries_[position];
-      if (!IsFile(entry)) {
-        pending.push_back({starts_[~entry], ends_[~entry]});
+      bytes_.resize(start);
+      if (weighing == Weighing::Out) {
+        Others.push_back(entry);
         continue;
       }
-      order.Listed.push_back(entry);
-      // Entries alike stand side by side in their folder, and only files can be alike: so
-      // nothing came between a file and the one before it that it is alike.
-      order.AlikeAsPrevious.push_back(alikeAsPrevious_[static_cast<std::size_t>(position)]);
+      keyed_.push_back({entry, {}});
+      names_.PrimaryKey(tree_.NameOf(entry), keyed_.back().key);
     }
+    std::sort(weighed_.begin(), weighed_.end(),
+              [this](const Weighed& x, const Weighed& y) { return WeighsLess(x, y); });
+    std::sort(keyed_.begin(), keyed_.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
+    Merge(begin);
+    tree_.ends[j] = begin + static_cast<std::int32_t>(weighed_.size() + keyed_.size());
   }
+
+  // The files of the folders sorted whose names cannot stand in the tree.
+  std::vector<std::int32_t> Others;
 
  private:
   // An entry and what it is sorted by: its simple weights, two bytes each from the high one
@@ -108,48 +164,12 @@ class EntryOrder {
     std::string key;
   };
 
-  NameOrder::Name NameOf(Entry entry) const {
-    if (!IsFile(entry)) return {nodes_[~entry].name, true};
-    return {FileName(catalogue_.Path(entry).own), false};
-  }
   std::string_view WeightsOf(const Weighed& weighed) const {
     return std::string_view(bytes_).substr(weighed.start, weighed.length);
   }
   // The first bytes decide most comparisons, without looking up the rest.
   bool WeighsLess(const Weighed& x, const Weighed& y) const {
     return x.prefix != y.prefix ? x.prefix < y.prefix : WeightsOf(x) < WeightsOf(y);
-  }
-
-  // Sorts the entries begin..end of one folder from begin on and marks those alike the one
-  // before: by their weights where they have them, the few others by their primary keys, then
-  // merged. Files whose names cannot stand in the tree go to others instead; returns where the
-  // folder's sorted entries end.
-  std::int32_t SortFolder(std::int32_t begin, std::int32_t end, std::vector<std::int32_t>& others) {
-    bytes_.clear();
-    weighed_.clear();
-    keyed_.clear();
-    for (std::int32_t i = begin; i < end; ++i) {
-      const Entry entry = entries_[static_cast<std::size_t>(i)];
-      const std::size_t start = bytes_.size();
-      const Weighing weighing = AppendWeights(entry);
-      if (weighing == Weighing::Weights) {
-        weighed_.push_back(Weigh(entry, start));
-        continue;
-      }
-      bytes_.resize(start);
-      if (weighing == Weighing::Out) {
-        others.push_back(entry);
-        continue;
-      }
-      keyed_.push_back({entry, {}});
-      names_.PrimaryKey(NameOf(entry), keyed_.back().key);
-    }
-    std::sort(weighed_.begin(), weighed_.end(),
-              [this](const Weighed& x, const Weighed& y) { return WeighsLess(x, y); });
-    std::sort(keyed_.begin(), keyed_.end(),
-              [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
-    Merge(begin);
-    return begin + static_cast<std::int32_t>(weighed_.size() + keyed_.size());
   }
 
   // The entry whose weights bytes_ holds from start on.
@@ -163,49 +183,53 @@ class EntryOrder {
             static_cast<std::uint32_t>(bytes_.size() - start), entry};
   }
 
-  // The weighed entries and the keyed ones, each ascending, into entries_ from begin on.
+  // The weighed entries and the keyed ones, each ascending, into the folder's entries from begin
+  // on.
   void Merge(std::int32_t begin) {
     std::size_t at = static_cast<std::size_t>(begin);
     auto nextWeighed = weighed_.begin();
     // Whether the entry placed last was the weighed or the keyed one before the next.
     enum class Last { None, Weighed, Keyed } last = Last::None;
     const auto place = [&](Entry entry, bool alike) {
-      entries_[at] = entry;
-      alikeAsPrevious_[at] = alike;
+      tree_.entries[at] = entry;
+      tree_.alikeAsPrevious[at] = alike;
       ++at;
     };
     const auto placeWeighedUpTo = [&](std::vector<Weighed>::iterator end) {
       for (; nextWeighed != end; ++nextWeighed) {
-        const bool alike = last == Last::Weighed
-                               ? WeightsOf(*(nextWeighed - 1)) == WeightsOf(*nextWeighed)
-                               : last == Last::Keyed && Alike(entries_[at - 1], nextWeighed->entry);
+        const bool alike =
+            last == Last::Weighed
+                ? WeightsOf(*(nextWeighed - 1)) == WeightsOf(*nextWeighed)
+                : last == Last::Keyed && Alike(tree_.entries[at - 1], nextWeighed->entry);
         place(nextWeighed->entry, alike);
         last = Last::Weighed;
       }
     };
     for (auto keyed = keyed_.begin(); keyed != keyed_.end(); ++keyed) {
-      const NameOrder::Name name = NameOf(keyed->entry);
+      const NameOrder::Name name = tree_.NameOf(keyed->entry);
       placeWeighedUpTo(std::lower_bound(
           nextWeighed, weighed_.end(), name, [this](const Weighed& weighed, NameOrder::Name key) {
-            return names_.ComparePrimary(NameOf(weighed.entry), key) < 0;
+            return names_.ComparePrimary(tree_.NameOf(weighed.entry), key) < 0;
           }));
       const bool alike = last == Last::Keyed
                              ? (keyed - 1)->key == keyed->key
-                             : last == Last::Weighed && Alike(entries_[at - 1], keyed->entry);
+                             : last == Last::Weighed && Alike(tree_.entries[at - 1], keyed->entry);
       place(keyed->entry, alike);
       last = Last::Keyed;
     }
     placeWeighedUpTo(weighed_.end());
   }
 
-  bool Alike(Entry x, Entry y) const { return names_.ComparePrimary(NameOf(x), NameOf(y)) == 0; }
+  bool Alike(Entry x, Entry y) const {
+    return names_.ComparePrimary(tree_.NameOf(x), tree_.NameOf(y)) == 0;
+  }
 
   // Appends the weights of entry's name, plain ones straight from the table. A folder's name
   // stands in the tree, and whether it is plain is known; a file's is looked at here, most in
   // the one pass that weighs it.
   Weighing AppendWeights(Entry entry) {
-    const NameOrder::Name name = NameOf(entry);
-    if (!IsFile(entry)) return nodes_[~entry].plain ? AppendPlain(name) : AppendOther(name);
+    const NameOrder::Name name = tree_.NameOf(entry);
+    if (!IsFile(entry)) return tree_.nodes[~entry].plain ? AppendPlain(name) : AppendOther(name);
     if (checkPlainAtOnce_ && AppendIfPlain(name)) return Weighing::Weights;
     switch (names_.StandingOf(name.text)) {
       case NameOrder::Standing::Plain:
@@ -257,16 +281,10 @@ class EntryOrder {
     return at + 2;
   }
 
-  const DriveCatalogue& catalogue_;
+  TreeEntries& tree_;
   const NameOrder& names_;
   const std::array<char16_t, 0x80>& weights_;
   const bool checkPlainAtOnce_;
-  const std::vector<TreeNode>& nodes_;
-  // Node j's entries are entries_[starts_[j] .. starts_[j + 1]), sorted up to ends_[j].
-  std::vector<std::int32_t> starts_;
-  std::vector<std::int32_t> ends_;
-  std::vector<Entry> entries_;
-  std::vector<bool> alikeAsPrevious_;
   // One folder's entries while they are sorted, and one name's simple weights.
   std::string bytes_;
   std::u16string simpleWeights_;
@@ -274,11 +292,38 @@ class EntryOrder {
   std::vector<Keyed> keyed_;
 };
 
+// The folder that piece of pieces begins with: each piece holds about as many entries as the
+// others.
+std::size_t FirstFolderOf(const TreeEntries& tree, std::int32_t piece, std::int32_t pieces) {
+  if (piece == pieces) return tree.nodes.size();
+  const std::int64_t entry = static_cast<std::int64_t>(tree.entries.size()) * piece / pieces;
+  return static_cast<std::size_t>(
+      std::lower_bound(tree.starts.begin(), tree.starts.end() - 1, entry) - tree.starts.begin());
+}
+
+// Sorts every folder, on several threads where there are entries enough, each thread with an
+// instance of the locale of its own. The files whose names cannot stand in the tree go to
+// others.
+void SortFolders(TreeEntries& tree, int threads, std::vector<std::int32_t>& others) {
+  const int crew = CrewSize(threads, static_cast<std::int64_t>(tree.entries.size()));
+  const std::int32_t pieces = crew == 1 ? 1 : crew * kPiecesPerThread;
+  std::vector<std::optional<FolderSorter>> sorters(static_cast<std::size_t>(crew));
+  WorkCrew(pieces, crew - 1, [&](std::int32_t piece, int worker) {
+    std::optional<FolderSorter>& sorter = sorters[static_cast<std::size_t>(worker)];
+    if (!sorter) sorter.emplace(tree, *LocaleOfWorker(tree.catalogue.Locale(), worker).TreeOrder());
+    const std::size_t end = FirstFolderOf(tree, piece + 1, pieces);
+    for (std::size_t j = FirstFolderOf(tree, piece, pieces); j < end; ++j) sorter->Sort(j);
+  }).Finish();
+  for (const std::optional<FolderSorter>& sorter : sorters) {
+    if (sorter) others.insert(others.end(), sorter->Others.begin(), sorter->Others.end());
+  }
+}
+
 }  // namespace
 
-FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, const NameOrder& names) {
+FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, int threads) {
   FolderTreeOrder order;
-  FolderTree tree(names);
+  FolderTree tree(*catalogue.Locale().TreeOrder());
   std::vector<TreeFile> files;
   std::int32_t folder = -1;
   std::int32_t node = kNoNode;
@@ -296,10 +341,11 @@ FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, const NameOrd
     const bool inFolder = FileName(own).size() < own.size();
     files.push_back({k, inFolder ? node : kRoot});
   }
-  EntryOrder entries(catalogue, names, tree.Nodes());
-  entries.Fill(files, order.Others);
+  TreeEntries entries{catalogue, tree.Nodes(), {}, {}, {}, {}};
+  PlaceEntries(files, entries);
+  SortFolders(entries, threads, order.Others);
   std::sort(order.Others.begin(), order.Others.end());
-  entries.Read(order);
+  ReadTree(entries, order);
   return order;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "catalogue/DriveCatalogue.h"
-#include "platform/NameOrder.h"
 
 namespace quillmere {
 
@@ -21,7 +20,8 @@ struct FolderTreeOrder {
   std::vector<std::int32_t> Others;   // every other file, in the order found
 };
 
-FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue,
-                                  const platform::NameOrder& names);
+// Under the catalogue's locale, whose TreeOrder must not be null; the folders sorted on as many
+// threads as CrewSize(threads, files) gives.
+FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, int threads);
 
 }  // namespace quillmere

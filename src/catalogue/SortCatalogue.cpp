@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "catalogue/FolderTreeOrder.h"
+#include "catalogue/WorkCrew.h"
 #include "sort/BinarySearchStringText.h"
 #include "sort/SortStringPtr.h"
 
 namespace quillmere {
 
 namespace {
+
+// Pieces of the order per thread, so that one whose runs take longer does not hold the others up.
+constexpr std::int32_t kPiecesPerThread = 8;
 
 // Orders each run of paths alike at the primary level by whole paths.
 void OrderAlikeRuns(const DriveCatalogue& catalogue, FolderTreeOrder& tree) {
@@ -48,39 +52,43 @@ void Merge(const FolderTreeOrder& tree, DriveCatalogue& catalogue) {
 // Paths that are the same name stand side by side in catalogue.Order: each run of them is put
 // in the order of their code units as written, so that the order is the same however the walk
 // happened to find them (paths alike even in those, which no one file system lists, in the
-// order found).
-void OrderSameNamesByUnits(DriveCatalogue& catalogue) {
-  std::vector<std::int32_t>& order = catalogue.Order;
-  const auto sameName = [&catalogue](std::int32_t x, std::int32_t y) {
-    return platform::SameName(catalogue.Path(x), catalogue.Path(y));
-  };
+// order found). Ranges of the order that begin such runs are looked through on threads, where
+// each range begins is found before any run is reordered.
+void OrderSameNamesByUnits(DriveCatalogue& catalogue, int threads) {
   const auto byUnits = [&catalogue](std::int32_t x, std::int32_t y) {
     const int order = platform::CompareUnits(catalogue.Path(x), catalogue.Path(y));
     return order != 0 ? order < 0 : x < y;
   };
-  for (auto first = order.begin(); first != order.end();) {
-    auto end = std::next(first);
-    while (end != order.end() && sameName(*std::prev(end), *end)) ++end;
-    if (std::distance(first, end) > 1) std::sort(first, end, byUnits);
-    first = end;
-  }
+  const int crew = CrewSize(threads, catalogue.LastIndex() + 1);
+  const std::int32_t pieces = crew * kPiecesPerThread;
+  const std::vector<std::int32_t> starts = GroupRanges(catalogue, pieces);
+  WorkCrew(pieces, crew - 1, [&](std::int32_t piece, int) {
+    const std::int32_t end = starts[static_cast<std::size_t>(piece + 1)];
+    for (std::int32_t first = starts[static_cast<std::size_t>(piece)]; first < end;) {
+      std::int32_t last = first;
+      while (last + 1 < end && SameNameAsPrevious(catalogue, last + 1)) ++last;
+      if (last > first) {
+        std::sort(catalogue.Order.begin() + first, catalogue.Order.begin() + last + 1, byUnits);
+      }
+      first = last + 1;
+    }
+  }).Finish();
 }
 
 }  // namespace
 
-void SortCatalogue(DriveCatalogue& catalogue) {
-  const platform::NameOrder* names = catalogue.Locale().TreeOrder();
-  if (names == nullptr) {
+void SortCatalogue(DriveCatalogue& catalogue, int threads) {
+  if (catalogue.Locale().TreeOrder() == nullptr) {
     modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
                                      catalogue.LastIndex());
   } else {
-    FolderTreeOrder tree = OrderByFolderTree(catalogue, *names);
+    FolderTreeOrder tree = OrderByFolderTree(catalogue, threads);
     OrderAlikeRuns(catalogue, tree);
     modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), tree.Others, 0,
                                      static_cast<std::int32_t>(tree.Others.size()) - 1);
     Merge(tree, catalogue);
   }
-  OrderSameNamesByUnits(catalogue);
+  OrderSameNamesByUnits(catalogue, threads);
 }
 
 }  // namespace quillmere

@@ -8,7 +8,8 @@ namespace quillmere {
 
 // Sets catalogue.Order (0, 1, 2, ... on entry) to the catalogue's paths in ascending TextCompare
 // order under its locale, those that are the same name in the order of their code units as
-// written: the one order of its paths, however they were found.
-void SortCatalogue(DriveCatalogue& catalogue);
+// written: the one order of its paths, however they were found. Folders are ordered on as many
+// threads as CrewSize(threads, files) gives.
+void SortCatalogue(DriveCatalogue& catalogue, int threads);
 
 }  // namespace quillmere

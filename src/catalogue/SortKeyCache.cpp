@@ -19,4 +19,12 @@ std::string_view SortKeyCache::KeyOf(const platform::Locale& locale, std::int32_
   return keys_[slot];
 }
 
+bool SortKeyCache::Find(std::int32_t k, std::string_view& key) const {
+  if (static_cast<std::size_t>(k) >= slots_.size()) return false;
+  const std::int32_t slot = slots_[static_cast<std::size_t>(k)];
+  if (slot == kNotBuilt) return false;
+  key = keys_[slot];
+  return true;
+}
+
 }  // namespace quillmere

@@ -19,6 +19,9 @@ class SortKeyCache {
   // (always the same).
   std::string_view KeyOf(const platform::Locale& locale, std::int32_t k, std::int32_t files,
                          const platform::PathPieces& path);
+  // The key of file k where it was built, without building it: any number of threads may ask
+  // at once, as long as none asks KeyOf.
+  bool Find(std::int32_t k, std::string_view& key) const;
 
  private:
   // Keys in the order they were built; where each path's key is, or kNotBuilt.

@@ -139,7 +139,6 @@ WalkPool::WalkPool(const std::vector<DriveWalk*>& drives, int threads, const Run
   sampled_ = std::chrono::steady_clock::now();
   nextSample_ = (sampled_ + kSampleTime).time_since_epoch().count();
   for (std::size_t d = 0; d < drives_.size(); ++d) pending_[d].push_back(&drives_[d]->Top);
-  work_.Release(static_cast<std::int32_t>(drives_.size()));
   for (int k = 0; k < count_; ++k) workers_.push_back(std::make_unique<Worker>());
   for (int k = 0; k < count_; ++k) {
     try {
@@ -193,18 +192,22 @@ void WalkPool::Work(Worker& worker, int index) {
 
 bool WalkPool::Take(int index, ListedFolder*& folder, DriveWalk*& drive) {
   while (index >= active_ && !ended_) parked_.AcquireWithin(kParkedMilliseconds);
-  work_.Acquire();
-  std::lock_guard guard(lock_);
-  if (ended_) return false;
-  for (std::size_t d = 0; d < pending_.size(); ++d) {
-    if (pending_[d].empty()) continue;
-    std::pop_heap(pending_[d].begin(), pending_[d].end(), LaterInTheWalk);
-    folder = pending_[d].back();
-    pending_[d].pop_back();
-    drive = drives_[d];
-    return true;
+  for (;;) {
+    {
+      std::lock_guard guard(lock_);
+      if (ended_) return false;
+      for (std::size_t d = 0; d < pending_.size(); ++d) {
+        if (pending_[d].empty()) continue;
+        std::pop_heap(pending_[d].begin(), pending_[d].end(), LaterInTheWalk);
+        folder = pending_[d].back();
+        pending_[d].pop_back();
+        drive = drives_[d];
+        return true;
+      }
+      ++waiting_;
+    }
+    work_.Acquire();
   }
-  return false;
 }
 
 ListedFolder* WalkPool::List(DriveWalk& drive, ListedFolder& folder, bool along, Worker& worker) {
@@ -260,6 +263,7 @@ ListedFolder* WalkPool::Finish(DriveWalk& drive, ListedFolder& folder) {
   ListedFolder* next = subfolders.empty() ? nullptr : subfolders.front().get();
   outstanding_ += static_cast<std::int64_t>(subfolders.size());
   if (subfolders.size() > 1) {
+    std::int64_t woken = 0;
     {
       std::lock_guard guard(lock_);
       const auto d = std::find(drives_.begin(), drives_.end(), &drive) - drives_.begin();
@@ -268,8 +272,10 @@ ListedFolder* WalkPool::Finish(DriveWalk& drive, ListedFolder& folder) {
         pending.push_back(subfolders[k].get());
         std::push_heap(pending.begin(), pending.end(), LaterInTheWalk);
       }
+      woken = std::min(waiting_, static_cast<std::int64_t>(subfolders.size() - 1));
+      waiting_ -= woken;
     }
-    work_.Release(static_cast<std::int32_t>(subfolders.size() - 1));
+    if (woken > 0) work_.Release(static_cast<std::int32_t>(woken));
   }
   // From here on the catalogue's thread may take the folder and let it go.
   folder.Listed = true;

@@ -47,8 +47,11 @@ class WalkPool {
   // The folders to list, drive by drive, as a heap with the first of a walk by one thread on
   // top; under lock_.
   std::vector<std::vector<ListedFolder*>> pending_;
-  // One count for each pending folder, and one for each thread when the walk ends.
+  // Where threads wait while no folder is pending, and how many do (under lock_): a folder
+  // pushed wakes one of them, the walk's end every thread. A thread that finds a folder pending
+  // takes it without waiting.
   platform::Semaphore work_;
+  std::int64_t waiting_ = 0;
   // Where threads beyond the number at work wait to be woken.
   platform::Semaphore parked_;
   std::atomic<bool> ended_{false};

@@ -58,8 +58,9 @@ bool OpenReport(std::u16string_view a, std::u16string_view b, const RunContext& 
 PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u16string_view b,
                             DriveCatalogue& catB, const RunContext& context) {
   PairWalk walks(DriveRoot(a), DriveRoot(b), context);
-  CatalogueBuilder builderA(walks.A(), catA);
-  CatalogueBuilder builderB(walks.B(), catB);
+  const int threads = ThreadsOf(context.options);
+  CatalogueBuilder builderA(walks.A(), catA, threads);
+  CatalogueBuilder builderB(walks.B(), catB, threads);
   for (const auto& [letter, builder, walk] :
        {std::tuple{a, &builderA, &walks.A()}, std::tuple{b, &builderB, &walks.B()}}) {
     switch (BuildSortedFileList(*builder, *walk, letter, context)) {

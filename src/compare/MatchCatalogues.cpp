@@ -4,7 +4,10 @@
 #include "compare/MatchCatalogues.h"
 
 #include <string>
+#include <vector>
 
+#include "catalogue/WorkCrew.h"
+#include "catalogue/WorkerPaths.h"
 #include "compare/NameGroups.h"
 #include "output/NameText.h"
 #include "sort/BinarySearchStringText.h"
@@ -12,6 +15,11 @@
 namespace quillmere {
 
 namespace {
+
+// Pieces of the probe's order per thread, so that a thread whose ranges hold more searches does
+// not hold the others up; how long the run's thread waits for them between yields.
+constexpr std::int32_t kPiecesPerThread = 8;
+constexpr std::int32_t kWaitMilliseconds = 10;
 
 // One drive of the pair as the matching sees it.
 struct Side {
@@ -43,70 +51,154 @@ void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, const RunCo
               k, nullptr);
 }
 
-// Matches file k of the probe side against its partner m on the other side.
-void MatchPair(Side& probe, std::int32_t k, Side& other, std::int32_t m, MatchCounts& counts,
-               const RunContext& context) {
-  const AttributeKey& otherKey = other.catalogue.Attributes()[m];
-  if (FilesAgree(otherKey, probe.catalogue.Attributes()[k], context.options)) {
-    probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Identical;
+// What the matching finds for a file of the probe side: its partner on the other side, if any,
+// and whether they agree or in what they differ.
+struct Finding {
+  std::int32_t partner = kNoPartner;
+  bool identical = false;
+  unsigned differences = 0;
+};
+
+// Compares file k of the probe side with its partner, if any, and marks both; what is written
+// of it waits for Tell, on the run's thread.
+Finding Judge(DriveCatalogue& probe, std::int32_t k, DriveCatalogue& other, std::int32_t partner,
+              const RunOptions* options) {
+  if (partner == kNoPartner) return {};
+  const AttributeKey& otherKey = other.Attributes()[partner];
+  const AttributeKey& probeKey = probe.Attributes()[k];
+  if (FilesAgree(otherKey, probeKey, options)) {
+    probe.MatchState[k] = other.MatchState[partner] = Identical;
+    return {partner, true, 0};
+  }
+  probe.MatchState[k] = other.MatchState[partner] = Different;
+  return {partner, false, FileDifferences(otherKey, probeKey, options)};
+}
+
+// Counts file k of the probe side as found, and writes what is to be written of it.
+void Tell(Side& probe, std::int32_t k, const Side& other, const Finding& found, MatchCounts& counts,
+          const RunContext& context) {
+  if (found.partner == kNoPartner) {
+    ReportOnlyHere(probe, k, counts, context);
+    return;
+  }
+  const AttributeKey& otherKey = other.catalogue.Attributes()[found.partner];
+  if (found.identical) {
     ++counts.IdenticalCount;
     TellOutcome(context, OutcomeKind::Identical, probe, k, &otherKey);
     return;
   }
-  probe.catalogue.MatchState[k] = other.catalogue.MatchState[m] = Different;
   ++counts.DifferentCount;
   counts.NoDifferences = false;
-  const unsigned differences =
-      FileDifferences(otherKey, probe.catalogue.Attributes()[k], context.options);
-  if (differences == kCreationTimeDiffers) ++counts.CreationTimeOnlyCount;
+  if (found.differences == kCreationTimeDiffers) ++counts.CreationTimeOnlyCount;
   context.output.WriteReport(u"(Different) " + EscapedName(probe.catalogue.RelativePath(k)));
-  TellOutcome(context, OutcomeKind::Different, probe, k, &otherKey, differences);
+  TellOutcome(context, OutcomeKind::Different, probe, k, &otherKey, found.differences);
 }
 
-// Pairs the probe side's group of names that starts at pos with the other side's files. Both
-// sides are taken in their sorted order, so the other side's group, if any, is at or after
-// otherPos, which the group before left just past its own partners; most often it is right
-// there, and one comparison finds it. otherPos moves on past the group found.
-void FindPartners(const DriveCatalogue& probe, std::int32_t pos, const DriveCatalogue& other,
-                  std::int32_t& otherPos, GroupPartners& partners) {
-  const NameGroup probeGroup = GroupFrom(probe, pos);
-  const CataloguePath name = SortablePaths(probe)[probe.Order[pos]];
-  const auto compareAt = [&](std::int32_t at) {
-    return at <= other.LastIndex() ? TextCompare(SortablePaths(other)[other.Order[at]], name) : 1;
-  };
-  int order = compareAt(otherPos);
-  if (order < 0) {
-    otherPos = modBinarySearchStringText::LowerBoundFrom(SortablePaths(other), other.Order, name,
-                                                         otherPos + 1, other.LastIndex());
-    order = compareAt(otherPos);
-  }
-  if (order != 0) {
-    partners.SetNone(probeGroup);
-    return;
-  }
-  const NameGroup otherGroup = GroupFrom(other, otherPos);
-  partners.Pair(probe, probeGroup, other, otherGroup);
-  otherPos = otherGroup.last + 1;
-}
+// The partners of the probe side's files on the other side, found in the probe's order from
+// any position that begins a group of names on: both sides are taken in their sorted order, so
+// the other side's group, if any, is at or after where the group before left the search, just
+// past its own partners. Most often it is right there, and one comparison finds it.
+template <class Paths>
+class PartnerSearch {
+ public:
+  PartnerSearch(const DriveCatalogue& probe, Paths probePaths, const DriveCatalogue& other,
+                Paths otherPaths)
+      : probe_(probe), probePaths_(probePaths), other_(other), otherPaths_(otherPaths) {}
 
-bool ProbeEveryFile(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
-  const DriveCatalogue& probeCatalogue = probe.catalogue;
-  GroupPartners partners;
-  std::int32_t otherPos = 0;
-  for (std::int32_t pos = 0; pos <= probeCatalogue.LastIndex(); ++pos) {
+  std::int32_t PartnerOf(std::int32_t pos) {
+    if (!partners_.Covers(pos)) FindPartners(pos);
+    return partners_.PartnerOf(pos);
+  }
+
+ private:
+  // Pairs the probe side's group of names that starts at pos with the other side's files.
+  void FindPartners(std::int32_t pos) {
+    const NameGroup probeGroup = GroupFrom(probe_, pos);
+    const auto name = probePaths_[probe_.Order[pos]];
+    const auto compareAt = [&](std::int32_t at) {
+      return at <= other_.LastIndex() ? TextCompare(otherPaths_[other_.Order[at]], name) : 1;
+    };
+    int order = compareAt(otherPos_);
+    if (order < 0) {
+      otherPos_ = modBinarySearchStringText::LowerBoundFrom(otherPaths_, other_.Order, name,
+                                                            otherPos_ + 1, other_.LastIndex());
+      order = compareAt(otherPos_);
+    }
+    if (order != 0) {
+      partners_.SetNone(probeGroup);
+      return;
+    }
+    const NameGroup otherGroup = GroupFrom(other_, otherPos_);
+    partners_.Pair(probe_, probeGroup, other_, otherGroup);
+    otherPos_ = otherGroup.last + 1;
+  }
+
+  const DriveCatalogue& probe_;
+  const Paths probePaths_;
+  const DriveCatalogue& other_;
+  const Paths otherPaths_;
+  std::int32_t otherPos_ = 0;
+  GroupPartners partners_;
+};
+
+// Tells of each file of the probe side in the probe's order, findingAt(pos, k) giving what was
+// found for position pos, file k.
+template <class FindingAt>
+bool ProbeEveryFile(Side& probe, const Side& other, FindingAt findingAt, MatchCounts& counts,
+                    const RunContext& context) {
+  for (std::int32_t pos = 0; pos <= probe.catalogue.LastIndex(); ++pos) {
     if (!context.YieldToWindow()) return false;
-    if (!partners.Covers(pos)) {
-      FindPartners(probeCatalogue, pos, other.catalogue, otherPos, partners);
-    }
-    const std::int32_t k = probeCatalogue.Order[pos];
-    const std::int32_t m = partners.PartnerOf(pos);
-    if (m == kNoPartner) {
-      ReportOnlyHere(probe, k, counts, context);
-    } else {
-      MatchPair(probe, k, other, m, counts, context);
-    }
+    const std::int32_t k = probe.catalogue.Order[pos];
+    Tell(probe, k, other, findingAt(pos, k), counts, context);
   }
   return true;
+}
+
+// What is found for each of the probe's files, on crew threads that each search ranges of the
+// probe's order from a group of names on, under an instance of the locale of their own, while
+// the run's thread yields to the window. False when the window closed meanwhile.
+bool FindOnThreads(DriveCatalogue& probe, DriveCatalogue& other, int crew,
+                   std::vector<Finding>& found, const RunContext& context) {
+  found.resize(static_cast<std::size_t>(probe.LastIndex() + 1));
+  const std::int32_t pieces = crew * kPiecesPerThread;
+  const std::vector<std::int32_t> starts = GroupRanges(probe, pieces);
+  WorkCrew threads(pieces, crew, [&](std::int32_t piece, int worker) {
+    KeyScratch scratch(LocaleOfWorker(other.Locale(), worker));
+    PartnerSearch search(probe, WorkerPaths(probe, scratch), other, WorkerPaths(other, scratch));
+    const std::int32_t end = starts[static_cast<std::size_t>(piece + 1)];
+    for (std::int32_t pos = starts[static_cast<std::size_t>(piece)]; pos < end; ++pos) {
+      found[static_cast<std::size_t>(pos)] =
+          Judge(probe, probe.Order[pos], other, search.PartnerOf(pos), context.options);
+    }
+  });
+  while (!threads.FinishedWithin(kWaitMilliseconds)) {
+    if (!context.YieldToWindow()) return false;
+  }
+  return true;
+}
+
+// Matches every file of the probe side: its partners found on the run's thread as it goes, or
+// first on several threads where the files are many.
+bool MatchProbeSide(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
+  DriveCatalogue& probeCatalogue = probe.catalogue;
+  DriveCatalogue& otherCatalogue = other.catalogue;
+  const int crew = CrewSize(ThreadsOf(context.options), probeCatalogue.LastIndex() + 1);
+  if (crew == 1) {
+    PartnerSearch search(probeCatalogue, SortablePaths(probeCatalogue), otherCatalogue,
+                         SortablePaths(otherCatalogue));
+    return ProbeEveryFile(
+        probe, other,
+        [&](std::int32_t pos, std::int32_t k) {
+          return Judge(probeCatalogue, k, otherCatalogue, search.PartnerOf(pos), context.options);
+        },
+        counts, context);
+  }
+  std::vector<Finding> found;
+  if (!FindOnThreads(probeCatalogue, otherCatalogue, crew, found, context)) return false;
+  return ProbeEveryFile(
+      probe, other,
+      [&found](std::int32_t pos, std::int32_t) { return found[static_cast<std::size_t>(pos)]; },
+      counts, context);
 }
 
 void ListUnmatched(Side& other, MatchCounts& counts, const RunContext& context) {
@@ -133,7 +225,7 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
   const bool probeA = catA.LastIndex() < catB.LastIndex();
   Side& probe = probeA ? sideA : sideB;
   Side& other = probeA ? sideB : sideA;
-  if (!ProbeEveryFile(probe, other, counts, context)) return false;
+  if (!MatchProbeSide(probe, other, counts, context)) return false;
   ListUnmatched(other, counts, context);
   if (counts.NoDifferences) output.WriteReport(u"\tNo differences were detected.");
   return true;

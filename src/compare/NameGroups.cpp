@@ -8,10 +8,6 @@ namespace quillmere {
 
 namespace {
 
-bool SameNameAt(const DriveCatalogue& catalogue, std::int32_t x, std::int32_t y) {
-  return platform::SameName(catalogue.Path(catalogue.Order[x]), catalogue.Path(catalogue.Order[y]));
-}
-
 // The positions of group, which the sort leaves in the order of their paths' code units.
 void PositionsByCodeUnits(NameGroup group, std::vector<std::int32_t>& positions) {
   positions.resize(static_cast<std::size_t>(group.last - group.first + 1));
@@ -22,7 +18,7 @@ void PositionsByCodeUnits(NameGroup group, std::vector<std::int32_t>& positions)
 
 NameGroup GroupFrom(const DriveCatalogue& catalogue, std::int32_t pos) {
   NameGroup group{pos, pos};
-  while (group.last < catalogue.LastIndex() && SameNameAt(catalogue, group.last, group.last + 1)) {
+  while (group.last < catalogue.LastIndex() && SameNameAsPrevious(catalogue, group.last + 1)) {
     ++group.last;
   }
   return group;

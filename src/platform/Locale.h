@@ -27,7 +27,11 @@ inline constexpr int kUndecided = 2;
 
 class Locale {
  public:
-  virtual ~Locale() = default;
+  Locale();
+  virtual ~Locale();
+  Locale(const Locale&) = delete;
+  Locale& operator=(const Locale&) = delete;
+
   virtual std::u16string AbbreviatedMonthName(int month) const = 0;  // month 1..12
   virtual std::u16string TimeSeparator() const = 0;
   virtual DigitGrouping Grouping() const = 0;
@@ -41,6 +45,19 @@ class Locale {
   // How names of one folder compare, where a tree of folders gives the order of whole paths;
   // null where it does not.
   virtual const NameOrder* TreeOrder() const { return nullptr; }
+
+  // Another instance of this locale, the same one for each index (0, 1, ...) for as long as
+  // this one lives, made the first time it is asked for, from any thread: a locale serves one
+  // thread at a time, because its fast paths keep scratch state, and making one costs
+  // milliseconds.
+  const Locale& Replica(int index) const;
+
+ protected:
+  virtual std::unique_ptr<Locale> MakeReplica() const = 0;
+
+ private:
+  struct Replicas;
+  std::unique_ptr<Replicas> replicas_;
 };
 
 // The locale of the user running the program (C and POSIX count as English, United States).

@@ -33,7 +33,7 @@ void ExpectSortedAsWholePaths(DriveCatalogue& catalogue) {
     const int units = platform::CompareUnits(catalogue.Path(x), catalogue.Path(y));
     return order != 0 ? order < 0 : units != 0 ? units < 0 : x < y;
   });
-  SortCatalogue(catalogue);
+  SortCatalogue(catalogue, 1);
   ASSERT_EQ(catalogue.Order.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(catalogue.Order[i], expected[i])
@@ -48,6 +48,28 @@ TEST(SortCatalogueLocaleTest, OrdersExactlyAsTheSortOfWholePaths) {
     DriveCatalogue catalogue;
     test::RandomTree(seed).AddFolder(catalogue, u"", 3);
     ExpectSortedAsWholePaths(catalogue);
+  }
+}
+
+// A catalogue large enough to be ordered on many threads, its folders sorted apart and its runs
+// of one name ordered apart, is ordered exactly as on one.
+TEST(SortCatalogueLocaleTest, ManyThreadsOrderAsOne) {
+  DriveCatalogue alone;
+  DriveCatalogue shared;
+  for (unsigned seed = 1; alone.LastIndex() < 40000; ++seed) {
+    std::u16string top(1, platform::kPathSeparator);
+    for (const char digit : std::to_string(seed % 97)) top += static_cast<char16_t>(digit);
+    for (DriveCatalogue* catalogue : {&alone, &shared}) {
+      test::RandomTree(seed).AddFolder(*catalogue, top, 3);
+    }
+  }
+  PrepareIndex(alone);
+  SortCatalogue(alone, 1);
+  for (const int threads : {2, 8, 15}) {
+    SCOPED_TRACE(threads);
+    PrepareIndex(shared);
+    SortCatalogue(shared, threads);
+    ASSERT_EQ(shared.Order, alone.Order);
   }
 }
 

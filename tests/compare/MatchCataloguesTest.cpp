@@ -34,7 +34,7 @@ DriveCatalogue Catalogue(const std::vector<FileRow>& files,
     test::AddPath(catalogue, i < keys.size() ? keys[i] : Key(files[i]), files[i].path);
   }
   PrepareIndex(catalogue);
-  SortCatalogue(catalogue);
+  SortCatalogue(catalogue, 1);
   return catalogue;
 }
 
@@ -283,6 +283,66 @@ TEST_F(MatchCataloguesTest, TheMergeFindsEveryNameOnTheOtherDrive) {
     EXPECT_EQ(counts.IdenticalCount + counts.DifferentCount + counts.OnlyOnACount,
               catA.LastIndex() + 1);
   }
+}
+
+// Drives with files enough to be matched on many threads, whose names come in several letter
+// cases (groups of one name straddle where the threads' ranges part): the report, the counts and
+// every file's state are those of one thread, and a window closed meanwhile stops the match.
+TEST_F(MatchCataloguesTest, ManyThreadsMatchAsOne) {
+  const std::u16string pieces[] = {u"a", u"A", u"b", u"B", u"\u00e9", u"\u00c9", u"\\", u"."};
+  std::mt19937 random(20270103);
+  const auto randomFiles = [&](std::size_t count) {
+    std::vector<FileRow> files(count);
+    for (FileRow& file : files) {
+      file.path.assign(1, u'\\');
+      for (std::size_t length = 1 + random() % 7; length > 0; --length) {
+        file.path.append(pieces[random() % std::size(pieces)]);
+      }
+      file.size = random() % 2;
+      file.written = random() % 2;
+    }
+    return files;
+  };
+  const std::vector<FileRow> a = randomFiles(60000);
+  const std::vector<FileRow> b = randomFiles(50000);
+  struct Matched {
+    std::string report;
+    MatchCounts counts;
+    std::vector<std::int32_t> statesA, statesB;
+  };
+  const auto matchWith = [&](int threads) {
+    RunOptions options;
+    options.Threads = threads;
+    bench.context.options = &options;
+    counts = {};
+    bench.output.CloseReport();
+    Open(platform::OpenMode::CreateAlways);
+    Matched matched{Match(a, b), counts, catA.MatchState, catB.MatchState};
+    bench.context.options = nullptr;
+    return matched;
+  };
+  const Matched alone = matchWith(1);
+  EXPECT_GT(alone.counts.IdenticalCount, 0);
+  EXPECT_GT(alone.counts.DifferentCount, 0);
+  EXPECT_GT(alone.counts.OnlyOnBCount, 0);
+  for (const int threads : {2, 8, 15}) {
+    SCOPED_TRACE(threads);
+    const Matched shared = matchWith(threads);
+    EXPECT_EQ(shared.report, alone.report);
+    EXPECT_EQ(shared.counts.IdenticalCount, alone.counts.IdenticalCount);
+    EXPECT_EQ(shared.counts.DifferentCount, alone.counts.DifferentCount);
+    EXPECT_EQ(shared.counts.OnlyOnACount, alone.counts.OnlyOnACount);
+    EXPECT_EQ(shared.counts.OnlyOnBCount, alone.counts.OnlyOnBCount);
+    EXPECT_EQ(shared.statesA, alone.statesA);
+    EXPECT_EQ(shared.statesB, alone.statesB);
+  }
+
+  RunOptions options;
+  options.Threads = 8;
+  bench.context.options = &options;
+  bench.view.OnYield = [this] { bench.closing = true; };
+  EXPECT_FALSE(MatchCatalogues(catA, catB, u"A", u"B", u"h", counts, bench.context));
+  bench.context.options = nullptr;
 }
 
 TEST_F(MatchCataloguesTest, SummaryGoesToLogReportAndStatusList) {

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DriveCatalogue catalogue(*input.locale);
   fuzz::AddFolder(catalogue, std::u16string(1, platform::kPathSeparator), root);
   PrepareIndex(catalogue);
-  SortCatalogue(catalogue);
+  SortCatalogue(catalogue, 1);
   fuzz::CheckOrder(input, catalogue);
   fuzz::CheckSearch(input, catalogue);
   return 0;

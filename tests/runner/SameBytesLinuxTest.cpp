@@ -3,6 +3,7 @@
 // the JSON, line for line and in the same order. Only the clock's readings may differ. The
 // trees hold what makes order hard: hostile names, case twins, folders and files that cannot
 // be read (permissions taken away from an unprivileged user), a deep chain and a wide folder.
+// The wide folder makes each drive large enough that its sort and the matching use threads too.
 #include <filesystem>
 #include <random>
 #include <regex>
@@ -53,9 +54,12 @@ class SameBytesTest : public test::RunnerFixture {
       first.Write(deep + "/file.txt", "d");
       if (level % 3 != 0) second.Write(deep + "/file.txt", "d");
     }
-    for (int k = 0; k < 3000; ++k) {
-      first.Write("wide/" + std::to_string(k) + ".txt", "w");
-      if (k % 7 != 0) second.Write("wide/" + std::to_string(k) + ".txt", k % 11 ? "w" : "ww");
+    // Enough files that the sorts and the matching share them among threads too, with case
+    // twins throughout, wherever the threads' shares part.
+    for (int k = 0; k < 20000; ++k) {
+      const std::string name = "wide/" + std::string(k % 13 ? "f" : "F") + std::to_string(k / 2);
+      first.Write(name + ".txt", "w");
+      if (k % 7 != 0) second.Write(name + (k % 5 ? ".txt" : ".TXT"), k % 11 ? "w" : "ww");
     }
     std::mt19937 random(7);
     for (int folder = 0; folder < 300; ++folder) {

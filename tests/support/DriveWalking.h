@@ -28,7 +28,7 @@ inline WalkOutcome BuildDrive(const std::u16string& root, std::u16string_view le
                               DriveCatalogue& catalogue, const RunContext& context) {
   DriveWalk walk(root);
   WalkPool threads({&walk}, ThreadsOf(context.options), context);
-  CatalogueBuilder builder(walk, catalogue);
+  CatalogueBuilder builder(walk, catalogue, ThreadsOf(context.options));
   return BuildSortedFileList(builder, walk, letter, context);
 }
 

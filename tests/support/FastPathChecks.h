@@ -109,7 +109,7 @@ inline std::int32_t GroupStart(const DriveCatalogue& catalogue, std::int32_t pos
 // Sorts catalogue, whose files are all added, and checks its order and the search in it.
 inline void ExpectSortedAsTheSlowPath(DriveCatalogue& catalogue) {
   PrepareIndex(catalogue);
-  SortCatalogue(catalogue);
+  SortCatalogue(catalogue, 1);
   const std::vector<std::int32_t> expected = SlowCatalogueOrder(catalogue);
   const SortablePaths paths(catalogue);
   for (std::int32_t pos = 0; pos <= catalogue.LastIndex(); ++pos) {

@@ -81,7 +81,8 @@ DigitGrouping GroupingOf(const icu::Locale& locale) {
 class IcuLocale final : public Locale {
  public:
   explicit IcuLocale(const IcuLocaleIds& ids)
-      : collation_(icu::Locale(ids.collation.c_str())),
+      : ids_(ids),
+        collation_(icu::Locale(ids.collation.c_str())),
         months_(AbbreviatedMonths(icu::Locale(ids.time.c_str()))),
         timeSeparator_(TimeSeparatorOf(icu::Locale(ids.time.c_str()))),
         grouping_(GroupingOf(icu::Locale(ids.numeric.c_str()))) {}
@@ -97,7 +98,11 @@ class IcuLocale final : public Locale {
   }
   const NameOrder* TreeOrder() const override { return collation_.TreeOrder(); }
 
+ protected:
+  std::unique_ptr<Locale> MakeReplica() const override { return MakeIcuLocale(ids_); }
+
  private:
+  IcuLocaleIds ids_;
   Collation collation_;
   std::array<std::u16string, kMonths> months_;
   std::u16string timeSeparator_;

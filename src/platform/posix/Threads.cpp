@@ -1,13 +1,13 @@
 // Threads on Linux: POSIX threads with stacks of their own size, the standard library's locks
-// and semaphores, and the processors of this process's affinity.
+// and condition variables, and the processors of this process's affinity.
 #include "platform/Threads.h"
 
 #include <pthread.h>
 #include <sched.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <semaphore>
 #include <system_error>
 
 namespace quillmere::platform {
@@ -31,20 +31,41 @@ void Mutex::unlock() {
   state_->mutex.unlock();
 }
 
+// A count under a lock rather than std::counting_semaphore, whose waits spin on sched_yield
+// first: the walk's threads wait often and briefly, and the spinning took a tenth of the
+// processor time on two cores.
 struct Semaphore::State {
-  std::counting_semaphore<> count{0};
+  std::mutex lock;
+  std::condition_variable raised;
+  std::int64_t count = 0;
 };
 
 Semaphore::Semaphore() : state_(std::make_unique<State>()) {}
 Semaphore::~Semaphore() = default;
 void Semaphore::Release(std::int32_t count) {
-  state_->count.release(count);
+  {
+    const std::lock_guard guard(state_->lock);
+    state_->count += count;
+  }
+  if (count == 1) {
+    state_->raised.notify_one();
+  } else {
+    state_->raised.notify_all();
+  }
 }
 void Semaphore::Acquire() {
-  state_->count.acquire();
+  std::unique_lock guard(state_->lock);
+  state_->raised.wait(guard, [this] { return state_->count > 0; });
+  --state_->count;
 }
 bool Semaphore::AcquireWithin(std::int32_t milliseconds) {
-  return state_->count.try_acquire_for(std::chrono::milliseconds(milliseconds));
+  std::unique_lock guard(state_->lock);
+  if (!state_->raised.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                               [this] { return state_->count > 0; })) {
+    return false;
+  }
+  --state_->count;
+  return true;
 }
 
 struct Thread::State {
