@@ -87,8 +87,9 @@ constexpr HelpEntry kHelpEntries[] = {
       u"output; json: one JSON object per outcome,", u"then one with the counts"}},
     {u"--quiet", {u"no progress line on a terminal"}},
     {u"--threads=N",
-     {u"N threads list the folders of each device; by",
-      u"default a few, more while that lists faster"}},
+     {u"N threads list each device's folders and share",
+      u"the sorts and matching; by default a few list,",
+      u"more while faster, and every processor sorts"}},
     {u"--help", {u"display this help and exit"}},
     {u"--version", {u"output version information and exit"}},
 };
