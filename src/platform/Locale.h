@@ -46,14 +46,12 @@ class Locale {
   // null where it does not.
   virtual const NameOrder* TreeOrder() const { return nullptr; }
 
-  // Another instance of this locale, the same one for each index (0, 1, ...) for as long as
-  // this one lives, made the first time it is asked for, from any thread: a locale serves one
-  // thread at a time, because its fast paths keep scratch state, and making one costs
-  // milliseconds.
+  // Another instance of this locale, from any thread, even while this one is in use: a locale
+  // serves one thread at a time, because its fast paths keep scratch state.
+  virtual std::unique_ptr<Locale> Clone() const = 0;
+  // A clone kept for each index (0, 1, ...) for as long as this locale lives, made the first
+  // time it is asked for, from any thread.
   const Locale& Replica(int index) const;
-
- protected:
-  virtual std::unique_ptr<Locale> MakeReplica() const = 0;
 
  private:
   struct Replicas;

@@ -30,7 +30,7 @@ const Locale& Locale::Replica(int index) const {
     slot = &replicas_->slots[static_cast<std::size_t>(index)];
   }
   const std::lock_guard guard(slot->lock);
-  if (!slot->locale) slot->locale = MakeReplica();
+  if (!slot->locale) slot->locale = Clone();
   return *slot->locale;
 }
 

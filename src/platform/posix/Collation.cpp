@@ -36,9 +36,21 @@ void AppendCollatorKey(const UCollator* collator, std::u16string_view text, std:
   }
 }
 
+icu::LocalUCollatorPointer CloneCollator(const UCollator* collator) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::LocalUCollatorPointer clone(ucol_clone(collator, &status));
+  ThrowOnIcuFailure(status, "ucol_clone");
+  return clone;
+}
+
 Collation::Collation(const icu::Locale& locale)
     : collator_(SecondaryCollator(locale)), ascii_(AsciiCollation::For(collator_.getAlias())) {
   if (ascii_) names_ = IcuNameOrder::For(collator_.getAlias(), *ascii_);
+}
+
+Collation::Collation(const Collation& other)
+    : collator_(CloneCollator(other.collator_.getAlias())), ascii_(other.ascii_) {
+  if (other.names_) names_ = std::make_unique<IcuNameOrder>(*other.names_, *ascii_);
 }
 
 void Collation::AppendSortKey(std::u16string_view folded, std::string& key) const {

@@ -20,8 +20,10 @@ namespace quillmere::platform {
 class Collation {
  public:
   explicit Collation(const icu::Locale& locale);
-  // The name order refers to the ASCII table where it is.
-  Collation(const Collation&) = delete;
+  // A copy for another thread, made from what other found once (which took milliseconds): its
+  // collators cloned, its tables copied, none of its scratch state, so that other may be in use
+  // meanwhile. The copy's name order refers to the copy's ASCII table.
+  Collation(const Collation& other);
   Collation& operator=(const Collation&) = delete;
 
   void AppendSortKey(std::u16string_view folded, std::string& key) const;
@@ -45,5 +47,8 @@ class Collation {
 
 // Appends to key collator's sort key of text.
 void AppendCollatorKey(const UCollator* collator, std::u16string_view text, std::string& key);
+
+// A collator like collator, with its settings; throws where ICU cannot make one.
+icu::LocalUCollatorPointer CloneCollator(const UCollator* collator);
 
 }  // namespace quillmere::platform

@@ -72,9 +72,7 @@ std::unique_ptr<IcuNameOrder> IcuNameOrder::For(const UCollator* collator,
       separator.front() == 0) {
     return nullptr;
   }
-  UErrorCode status = U_ZERO_ERROR;
-  icu::LocalUCollatorPointer primary(ucol_clone(collator, &status));
-  if (U_FAILURE(status)) return nullptr;
+  icu::LocalUCollatorPointer primary = CloneCollator(collator);
   ucol_setStrength(primary.getAlias(), UCOL_PRIMARY);
   return std::make_unique<IcuNameOrder>(std::move(primary), ascii, separator.front());
 }
@@ -89,6 +87,13 @@ IcuNameOrder::IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollat
     plainWeights_[unit] = SimpleWeightOf(primary_.getAlias(), AsciiCollation::Lower(unit));
   }
 }
+
+IcuNameOrder::IcuNameOrder(const IcuNameOrder& other, const AsciiCollation& ascii)
+    : primary_(CloneCollator(other.primary_.getAlias())),
+      elements_(OpenElements(primary_.getAlias())),
+      ascii_(ascii),
+      separatorOrder_(other.separatorOrder_),
+      plainWeights_(other.plainWeights_) {}
 
 // Letters, marks and numbers weigh apart from punctuation such as the separator in every
 // collation. Of the other characters, a few weigh as the separator does (the fullwidth

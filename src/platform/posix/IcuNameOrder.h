@@ -30,6 +30,9 @@ class IcuNameOrder final : public NameOrder {
   // separatorOrder: the separator's primary weight as the element iterator gives it.
   IcuNameOrder(icu::LocalUCollatorPointer primary, const AsciiCollation& ascii,
                std::int32_t separatorOrder);
+  // One like other, for another thread: its collator cloned and its weights copied, none of its
+  // scratch state, so that other may be in use meanwhile; ascii is the new one's table.
+  IcuNameOrder(const IcuNameOrder& other, const AsciiCollation& ascii);
 
   Standing StandingOf(std::u16string_view name) const override;
   const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }

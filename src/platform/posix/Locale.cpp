@@ -81,8 +81,7 @@ DigitGrouping GroupingOf(const icu::Locale& locale) {
 class IcuLocale final : public Locale {
  public:
   explicit IcuLocale(const IcuLocaleIds& ids)
-      : ids_(ids),
-        collation_(icu::Locale(ids.collation.c_str())),
+      : collation_(icu::Locale(ids.collation.c_str())),
         months_(AbbreviatedMonths(icu::Locale(ids.time.c_str()))),
         timeSeparator_(TimeSeparatorOf(icu::Locale(ids.time.c_str()))),
         grouping_(GroupingOf(icu::Locale(ids.numeric.c_str()))) {}
@@ -97,12 +96,20 @@ class IcuLocale final : public Locale {
     return collation_.QuickCompare(x, y);
   }
   const NameOrder* TreeOrder() const override { return collation_.TreeOrder(); }
-
- protected:
-  std::unique_ptr<Locale> MakeReplica() const override { return MakeIcuLocale(ids_); }
+  // Made from what this one found once, which took milliseconds: all of it is set in the
+  // constructor and only read after.
+  std::unique_ptr<Locale> Clone() const override {
+    return std::unique_ptr<Locale>(new IcuLocale(*this));
+  }
 
  private:
-  IcuLocaleIds ids_;
+  IcuLocale(const IcuLocale& other)
+      : Locale(),
+        collation_(other.collation_),
+        months_(other.months_),
+        timeSeparator_(other.timeSeparator_),
+        grouping_(other.grouping_) {}
+
   Collation collation_;
   std::array<std::u16string, kMonths> months_;
   std::u16string timeSeparator_;
@@ -121,9 +128,9 @@ const Locale& UserLocale() {
 }
 
 const Locale& UserLocaleOfDrive(int index) {
-  static const IcuLocale first(UserIcuLocaleIds());
-  static const IcuLocale second(UserIcuLocaleIds());
-  return index == 0 ? first : second;
+  static const std::unique_ptr<Locale> first = UserLocale().Clone();
+  static const std::unique_ptr<Locale> second = UserLocale().Clone();
+  return index == 0 ? *first : *second;
 }
 
 std::unique_ptr<Locale> NamedLocale(std::string_view name) {

@@ -21,10 +21,7 @@ class LcidLocale final : public Locale {
   const NameOrder* TreeOrder() const override;
   int QuickCompare(std::u16string_view x, std::u16string_view y) const override;
 
- protected:
-  std::unique_ptr<Locale> MakeReplica() const override {
-    return std::make_unique<LcidLocale>(lcid_);
-  }
+  std::unique_ptr<Locale> Clone() const override { return std::make_unique<LcidLocale>(lcid_); }
 
  private:
   std::u16string Info(LCTYPE type) const;
