@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueBuilder.h"
 
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "catalogue/ListFilesRecursive.h"
@@ -25,19 +26,30 @@ CatalogueBuilder::~CatalogueBuilder() {
 void CatalogueBuilder::Build() {
   try {
     catalogue_.Clear();
+    // Where the locale orders paths by their folder tree, the files are placed in it as they
+    // come, while this thread would only wait for the walk's threads.
+    std::optional<FolderTreeResolver> tree;
+    if (catalogue_.Locale().TreeOrder() != nullptr) tree.emplace(catalogue_);
     outcome_ = ListFilesRecursive(
         walk_, catalogue_,
         [this](WalkError&& error) {
           const std::lock_guard guard(lock_);
           failures_.push_back(std::move(error));
         },
-        stop_);
+        stop_,
+        [&tree] {
+          if (tree) tree->TakeAdded();
+        });
     listed_ = true;
     done_.Release();
     if (outcome_ != WalkOutcome::Walked) return;
     platform::ReturnFreedMemory();
     PrepareIndex(catalogue_);
-    SortCatalogue(catalogue_, threads_);
+    if (tree) {
+      SortCatalogue(catalogue_, threads_, *tree);
+    } else {
+      SortCatalogue(catalogue_, threads_);
+    }
     platform::ReturnFreedMemory();
   } catch (...) {
     failure_ = std::current_exception();

@@ -35,12 +35,6 @@ std::u16string_view FileName(std::u16string_view own) {
   return own.empty() || own.front() != kPathSeparator ? own : own.substr(1);
 }
 
-// A file in a folder of the tree, and that folder's node.
-struct TreeFile {
-  std::int32_t k;
-  std::int32_t node;
-};
-
 // What sorts an entry among its folder's: its weights, its primary key, or nothing, where its
 // name cannot stand in the tree.
 enum class Weighing { Weights, Key, Out };
@@ -321,28 +315,33 @@ void SortFolders(TreeEntries& tree, int threads, std::vector<std::int32_t>& othe
 
 }  // namespace
 
-FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, int threads) {
-  FolderTreeOrder order;
-  FolderTree tree(*catalogue.Locale().TreeOrder());
-  std::vector<TreeFile> files;
-  std::int32_t folder = -1;
-  std::int32_t node = kNoNode;
-  for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
-    const std::u16string_view own = catalogue.Path(k).own;
-    if (catalogue.FolderOf(k) != folder) {
-      folder = catalogue.FolderOf(k);
-      node = tree.NodeOf(catalogue.Folder(folder));
+FolderTreeResolver::FolderTreeResolver(const DriveCatalogue& catalogue)
+    : catalogue_(catalogue), tree_(*catalogue.Locale().TreeOrder()) {}
+
+void FolderTreeResolver::TakeAdded() {
+  for (; taken_ <= catalogue_.LastIndex(); ++taken_) {
+    const std::u16string_view own = catalogue_.Path(taken_).own;
+    if (catalogue_.FolderOf(taken_) != folder_) {
+      folder_ = catalogue_.FolderOf(taken_);
+      node_ = tree_.NodeOf(catalogue_.Folder(folder_));
     }
-    if (node == kNoNode) {
-      order.Others.push_back(k);
+    if (node_ == kNoNode) {
+      others_.push_back(taken_);
       continue;
     }
     // A path without a separator lies in no folder at all.
     const bool inFolder = FileName(own).size() < own.size();
-    files.push_back({k, inFolder ? node : kRoot});
+    files_.push_back({taken_, inFolder ? node_ : kRoot});
   }
-  TreeEntries entries{catalogue, tree.Nodes(), {}, {}, {}, {}};
-  PlaceEntries(files, entries);
+}
+
+FolderTreeOrder FolderTreeResolver::Order(int threads) {
+  TakeAdded();
+  FolderTreeOrder order;
+  order.Others = std::move(others_);
+  TreeEntries entries{catalogue_, tree_.Nodes(), {}, {}, {}, {}};
+  PlaceEntries(files_, entries);
+  files_ = {};
   SortFolders(entries, threads, order.Others);
   std::sort(order.Others.begin(), order.Others.end());
   ReadTree(entries, order);

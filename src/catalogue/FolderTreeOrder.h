@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/DriveCatalogue.h"
+#include "catalogue/FolderTree.h"
 
 namespace quillmere {
 
@@ -20,8 +21,35 @@ struct FolderTreeOrder {
   std::vector<std::int32_t> Others;   // every other file, in the order found
 };
 
-// Under the catalogue's locale, whose TreeOrder must not be null; the folders sorted on as many
-// threads as CrewSize(threads, files) gives.
-FolderTreeOrder OrderByFolderTree(const DriveCatalogue& catalogue, int threads);
+// A file in a folder of the tree, and that folder's node.
+struct TreeFile {
+  std::int32_t k;
+  std::int32_t node;
+};
+
+// The files of a catalogue placed in their folders of the tree as they are added (between two
+// folders of a walk, while the catalogue's thread waits for the next), then the catalogue's
+// order read off it. Under the catalogue's locale, whose TreeOrder must not be null.
+class FolderTreeResolver {
+ public:
+  // The catalogue must outlive the resolver, and gain no file before it.
+  explicit FolderTreeResolver(const DriveCatalogue& catalogue);
+
+  // Places the files added since the last call.
+  void TakeAdded();
+  // Once every file is added: their order, the folders sorted on as many threads as
+  // CrewSize(threads, files) gives.
+  FolderTreeOrder Order(int threads);
+
+ private:
+  const DriveCatalogue& catalogue_;
+  FolderTree tree_;
+  std::vector<TreeFile> files_;
+  std::vector<std::int32_t> others_;
+  // The files placed so far, and the folder and node of the last.
+  std::int32_t taken_ = 0;
+  std::int32_t folder_ = -1;
+  std::int32_t node_ = kNoNode;
+};
 
 }  // namespace quillmere

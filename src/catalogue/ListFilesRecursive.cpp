@@ -71,13 +71,14 @@ ListedFolder* NextFolder(std::vector<Visit>& visits, std::u16string& path) {
 
 WalkOutcome ListFilesRecursive(DriveWalk& walk, DriveCatalogue& catalogue,
                                const std::function<void(WalkError&&)>& failed,
-                               const std::atomic<bool>& stop) {
+                               const std::atomic<bool>& stop, const std::function<void()>& taken) {
   std::u16string path = walk.Root;
   std::vector<Visit> visits;
   for (ListedFolder* folder = &walk.Top; folder != nullptr; folder = NextFolder(visits, path)) {
     if (!WaitUntilListed(walk, *folder, stop)) return WalkOutcome::Cancelled;
-    const WalkOutcome taken = TakeFolder(*folder, path, catalogue, failed);
-    if (taken != WalkOutcome::Walked) return taken;
+    const WalkOutcome outcome = TakeFolder(*folder, path, catalogue, failed);
+    if (outcome != WalkOutcome::Walked) return outcome;
+    if (taken) taken();
     visits.push_back({folder, 0, path.size()});
   }
   // A folder opened from the one above it can still be listed once the drive has been

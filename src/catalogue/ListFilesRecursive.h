@@ -14,9 +14,11 @@ namespace quillmere {
 // tree in listing order; and gives failed, in the same order, each folder that could not be
 // listed (the walk goes on without it) and each file that could not be read. Where the drive
 // itself cannot be accessed any more, the walk ends there. The walk's threads list the
-// folders meanwhile; waiting for them, this ends as soon as stop is set (Cancelled).
+// folders meanwhile; waiting for them, this ends as soon as stop is set (Cancelled). Where
+// given, taken is called after each folder's files are in the catalogue.
 WalkOutcome ListFilesRecursive(DriveWalk& walk, DriveCatalogue& catalogue,
                                const std::function<void(WalkError&&)>& failed,
-                               const std::atomic<bool>& stop);
+                               const std::atomic<bool>& stop,
+                               const std::function<void()>& taken = {});
 
 }  // namespace quillmere

@@ -81,13 +81,19 @@ void SortCatalogue(DriveCatalogue& catalogue, int threads) {
   if (catalogue.Locale().TreeOrder() == nullptr) {
     modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), catalogue.Order, 0,
                                      catalogue.LastIndex());
-  } else {
-    FolderTreeOrder tree = OrderByFolderTree(catalogue, threads);
-    OrderAlikeRuns(catalogue, tree);
-    modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), tree.Others, 0,
-                                     static_cast<std::int32_t>(tree.Others.size()) - 1);
-    Merge(tree, catalogue);
+    OrderSameNamesByUnits(catalogue, threads);
+    return;
   }
+  FolderTreeResolver tree(catalogue);
+  SortCatalogue(catalogue, threads, tree);
+}
+
+void SortCatalogue(DriveCatalogue& catalogue, int threads, FolderTreeResolver& tree) {
+  FolderTreeOrder order = tree.Order(threads);
+  OrderAlikeRuns(catalogue, order);
+  modSortStringPtr::QuickSortIndex(SortablePaths(catalogue), order.Others, 0,
+                                   static_cast<std::int32_t>(order.Others.size()) - 1);
+  Merge(order, catalogue);
   OrderSameNamesByUnits(catalogue, threads);
 }
 

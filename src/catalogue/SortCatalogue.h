@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/DriveCatalogue.h"
+#include "catalogue/FolderTreeOrder.h"
 
 namespace quillmere {
 
@@ -11,5 +12,8 @@ namespace quillmere {
 // written: the one order of its paths, however they were found. Folders are ordered on as many
 // threads as CrewSize(threads, files) gives.
 void SortCatalogue(DriveCatalogue& catalogue, int threads);
+// The same for a catalogue whose files tree took as they were added, where its locale orders
+// paths by their folder tree.
+void SortCatalogue(DriveCatalogue& catalogue, int threads, FolderTreeResolver& tree);
 
 }  // namespace quillmere

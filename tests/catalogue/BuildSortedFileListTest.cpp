@@ -5,7 +5,9 @@
 #include <set>
 
 #include "CatalogueFixture.h"
+#include "catalogue/SortCatalogue.h"
 #include "platform/Locale.h"
+#include "support/CataloguePaths.h"
 
 namespace quillmere {
 namespace {
@@ -78,6 +80,38 @@ TEST_F(BuildSortedFileListTest, ACatalogueBuiltAgainHoldsOnlyTheNewListing) {
   EXPECT_EQ(catalogue.Attributes().size(), 1u);
   EXPECT_EQ(catalogue.Order, std::vector<std::int32_t>{0});
   EXPECT_EQ(catalogue.MatchState, std::vector<std::int32_t>{Unvisited});
+}
+
+// The catalogue's thread places files in the folder tree as the walk's threads list them: the
+// order it finds is the one a sort of the finished catalogue finds, for folders of names alike
+// but for accents, case or punctuation, with enough files that the sort's threads share them.
+TEST_F(BuildSortedFileListTest, ATreeTakenAsItIsListedSortsAsTheFinishedCatalogue) {
+  const std::u16string_view names[] = {
+      u"e",  u"\u00E9", u"E",  u"e\u0301", u"resume", u"r\u00E9sum\u00E9", u"a-b", u"a b",
+      u"ab", u"\u00E6", u"ae", u"ss",      u"\u00DF"};
+  for (std::size_t k = 0; k < 12000; ++k) {
+    std::u16string path;
+    for (std::size_t level = 0, pick = k; level < 3; ++level, pick /= std::size(names)) {
+      path.append(names[pick % std::size(names)]).push_back(u'/');
+    }
+    path.append(names[(k * 7) % std::size(names)]);
+    for (const char digit : std::to_string(k % 7)) path.push_back(static_cast<char16_t>(digit));
+    path.append(u".txt");
+    drive.Write(std::filesystem::path(path), "");
+  }
+  RunOptions options;
+  options.Threads = 8;
+  bench.context.options = &options;
+  ASSERT_EQ(test::BuildDrive(Root(), u"Q", catalogue, bench.context), WalkOutcome::Walked);
+  bench.context.options = nullptr;
+  ASSERT_GT(catalogue.LastIndex(), 4096 * 2);
+  DriveCatalogue finished;
+  for (std::int32_t k = 0; k <= catalogue.LastIndex(); ++k) {
+    test::AddPath(finished, catalogue.Attributes()[k], catalogue.RelativePath(k));
+  }
+  PrepareIndex(finished);
+  SortCatalogue(finished, 1);
+  EXPECT_EQ(catalogue.Order, finished.Order);
 }
 
 }  // namespace
