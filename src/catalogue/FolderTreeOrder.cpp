@@ -56,14 +56,20 @@ struct TreeEntries {
   }
 };
 
-// Places each subfolder and file in its folder, unsorted.
-void PlaceEntries(const std::vector<TreeFile>& files, TreeEntries& tree) {
+// Places each subfolder and file in its folder, unsorted, nodeOf(k) giving file k's folder
+// (kNoNode: the file goes to others instead).
+template <class NodeOf>
+void PlaceEntries(NodeOf nodeOf, TreeEntries& tree, std::vector<std::int32_t>& others) {
   const std::vector<TreeNode>& nodes = tree.nodes;
+  const std::int32_t files = tree.catalogue.LastIndex() + 1;
   std::vector<std::int32_t>& starts = tree.starts;
   starts.assign(nodes.size() + 1, 0);
   tree.ends.resize(nodes.size());
   for (std::size_t j = 1; j < nodes.size(); ++j) ++starts[nodes[j].parent + 1];
-  for (const TreeFile& file : files) ++starts[file.node + 1];
+  for (std::int32_t k = 0; k < files; ++k) {
+    const std::int32_t node = nodeOf(k);
+    if (node != kNoNode) ++starts[node + 1];
+  }
   for (std::size_t j = 1; j < starts.size(); ++j) starts[j] += starts[j - 1];
   tree.entries.resize(starts.back());
   tree.alikeAsPrevious.resize(tree.entries.size());
@@ -71,7 +77,14 @@ void PlaceEntries(const std::vector<TreeFile>& files, TreeEntries& tree) {
   for (std::size_t j = 1; j < nodes.size(); ++j) {
     tree.entries[next[nodes[j].parent]++] = ~static_cast<std::int32_t>(j);
   }
-  for (const TreeFile& file : files) tree.entries[next[file.node]++] = file.k;
+  for (std::int32_t k = 0; k < files; ++k) {
+    const std::int32_t node = nodeOf(k);
+    if (node == kNoNode) {
+      others.push_back(k);
+    } else {
+      tree.entries[next[node]++] = k;
+    }
+  }
 }
 
 // Depth first, each folder's entries in order, a subfolder's files where its name stands.
@@ -319,29 +332,27 @@ FolderTreeResolver::FolderTreeResolver(const DriveCatalogue& catalogue)
     : catalogue_(catalogue), tree_(*catalogue.Locale().TreeOrder()) {}
 
 void FolderTreeResolver::TakeAdded() {
+  // The catalogue numbers its folders as their files come, one after another.
   for (; taken_ <= catalogue_.LastIndex(); ++taken_) {
-    const std::u16string_view own = catalogue_.Path(taken_).own;
-    if (catalogue_.FolderOf(taken_) != folder_) {
-      folder_ = catalogue_.FolderOf(taken_);
-      node_ = tree_.NodeOf(catalogue_.Folder(folder_));
+    const auto folder = static_cast<std::size_t>(catalogue_.FolderOf(taken_));
+    if (folder == folderNodes_.size()) {
+      folderNodes_.push_back(tree_.NodeOf(catalogue_.Folder(static_cast<std::int32_t>(folder))));
     }
-    if (node_ == kNoNode) {
-      others_.push_back(taken_);
-      continue;
-    }
-    // A path without a separator lies in no folder at all.
-    const bool inFolder = FileName(own).size() < own.size();
-    files_.push_back({taken_, inFolder ? node_ : kRoot});
   }
 }
 
 FolderTreeOrder FolderTreeResolver::Order(int threads) {
   TakeAdded();
   FolderTreeOrder order;
-  order.Others = std::move(others_);
   TreeEntries entries{catalogue_, tree_.Nodes(), {}, {}, {}, {}};
-  PlaceEntries(files_, entries);
-  files_ = {};
+  PlaceEntries(
+      [this](std::int32_t k) {
+        const std::int32_t node = folderNodes_[static_cast<std::size_t>(catalogue_.FolderOf(k))];
+        const std::u16string_view own = catalogue_.Path(k).own;
+        // A path without a separator lies in no folder at all.
+        return node == kNoNode || FileName(own).size() < own.size() ? node : kRoot;
+      },
+      entries, order.Others);
   SortFolders(entries, threads, order.Others);
   std::sort(order.Others.begin(), order.Others.end());
   ReadTree(entries, order);

@@ -21,13 +21,7 @@ struct FolderTreeOrder {
   std::vector<std::int32_t> Others;   // every other file, in the order found
 };
 
-// A file in a folder of the tree, and that folder's node.
-struct TreeFile {
-  std::int32_t k;
-  std::int32_t node;
-};
-
-// The files of a catalogue placed in their folders of the tree as they are added (between two
+// The folders of a catalogue placed in the tree as their files are added (between two
 // folders of a walk, while the catalogue's thread waits for the next), then the catalogue's
 // order read off it. Under the catalogue's locale, whose TreeOrder must not be null.
 class FolderTreeResolver {
@@ -35,7 +29,7 @@ class FolderTreeResolver {
   // The catalogue must outlive the resolver, and gain no file before it.
   explicit FolderTreeResolver(const DriveCatalogue& catalogue);
 
-  // Places the files added since the last call.
+  // Places the folders of the files added since the last call.
   void TakeAdded();
   // Once every file is added: their order, the folders sorted on as many threads as
   // CrewSize(threads, files) gives.
@@ -44,12 +38,10 @@ class FolderTreeResolver {
  private:
   const DriveCatalogue& catalogue_;
   FolderTree tree_;
-  std::vector<TreeFile> files_;
-  std::vector<std::int32_t> others_;
-  // The files placed so far, and the folder and node of the last.
+  // The node of each of the catalogue's folders (kNoNode where a name cannot stand in the
+  // tree), and how many of its files were taken.
+  std::vector<std::int32_t> folderNodes_;
   std::int32_t taken_ = 0;
-  std::int32_t folder_ = -1;
-  std::int32_t node_ = kNoNode;
 };
 
 }  // namespace quillmere

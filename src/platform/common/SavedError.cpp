@@ -17,4 +17,15 @@ void SaveError(std::int32_t code) {
   savedError = code;
 }
 
+const char16_t* ProgramErrorText(std::int32_t code) {
+  switch (code) {
+    case kChangedWhileReadError:
+      return u"The file changed while it was read";
+    case kNotAFileError:
+      return u"It is no longer a plain file";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace quillmere::platform

@@ -23,6 +23,10 @@ void ClearCurrentError() {
 }
 
 std::u16string SystemErrorText(std::int32_t code) {
+  if (const char16_t* text = ProgramErrorText(code)) {
+    SaveError(0);
+    return text;
+  }
   char buffer[kMessageSize];
   // The GNU strerror_r: it may answer with a static text instead of filling buffer.
   const std::string text = ::strerror_r(code, buffer, sizeof buffer);

@@ -30,6 +30,10 @@ void ClearCurrentError() {
 }
 
 std::u16string SystemErrorText(std::int32_t code) {
+  if (const char16_t* text = ProgramErrorText(code)) {
+    SaveError(0);
+    return text;
+  }
   char buffer[kMessageBufferSize];
   std::fill(std::begin(buffer), std::end(buffer), ' ');
   const DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, static_cast<DWORD>(code), 0,
