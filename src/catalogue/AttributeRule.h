@@ -21,6 +21,8 @@ struct AttributeRule {
 inline constexpr unsigned kSizeDiffers = 1U << 0;
 inline constexpr unsigned kCreationTimeDiffers = 1U << 1;
 inline constexpr unsigned kLastWriteTimeDiffers = 1U << 2;
+// The bytes of two files of one size, where a comparison reads them.
+inline constexpr unsigned kContentDiffers = 1U << 3;
 
 // Which of the attributes that rule compares differ between x and y: none where the two files
 // count as identical. As with SameAttributes, a time that was not read agrees with no time.

@@ -27,6 +27,11 @@ class OutcomeSink {
                        const AttributeKey* a, const AttributeKey* b, unsigned differences) = 0;
 };
 
+// Whether the files' bytes are read: never (the window, and a run without the options); in
+// place of the times, two files being identical when their sizes and bytes agree (--content);
+// or after the rule, for the files it calls identical (--verify).
+enum class ContentCheck { None, InsteadOfTimes, AfterRule };
+
 struct RunOptions {
   AttributeRule Rule;
   PathPatterns Excluded;
@@ -43,7 +48,12 @@ struct RunOptions {
   std::function<std::u16string()> StoppedLine = {};
   // How many threads list each device's folders; 0: as many as make the listing faster.
   int Threads = 0;
+  ContentCheck Content = ContentCheck::None;
 };
+
+inline ContentCheck ContentCheckOf(const RunOptions* options) {
+  return options != nullptr ? options->Content : ContentCheck::None;
+}
 
 // How many threads list each device's folders under the run's options, if any; 0: as many as
 // make the listing faster.

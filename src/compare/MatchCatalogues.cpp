@@ -8,8 +8,11 @@
 
 #include "catalogue/WorkCrew.h"
 #include "catalogue/WorkerPaths.h"
+#include "compare/ContentComparison.h"
 #include "compare/NameGroups.h"
+#include "output/ErrorReport.h"
 #include "output/NameText.h"
+#include "platform/Path.h"
 #include "sort/BinarySearchStringText.h"
 
 namespace quillmere {
@@ -27,6 +30,7 @@ struct Side {
   std::int32_t onlyHereState;     // OnlyOnFirst for A, OnlyOnSecond for B
   std::u16string onlyHerePrefix;  // "(Not on B) A:" for A
   std::int64_t& onlyHereCount;
+  std::u16string drive;  // "A:" for A
 };
 
 // Tells the run's outcome sink, if it has one, of file k of named, whose partner on the other
@@ -52,35 +56,60 @@ void ReportOnlyHere(Side& side, std::int32_t k, MatchCounts& counts, const RunCo
 }
 
 // What the matching finds for a file of the probe side: its partner on the other side, if any,
-// and whether they agree or in what they differ.
+// whether they agree or in what they differ, and whether their bytes are still to be read.
 struct Finding {
   std::int32_t partner = kNoPartner;
   bool identical = false;
   unsigned differences = 0;
+  bool readContent = false;
 };
 
 // Compares file k of the probe side with its partner, if any, and marks both; what is written
-// of it waits for Tell, on the run's thread.
+// of it waits for Tell, on the run's thread. Files whose bytes are to be read count as
+// identical until they are.
 Finding Judge(DriveCatalogue& probe, std::int32_t k, DriveCatalogue& other, std::int32_t partner,
               const RunOptions* options) {
   if (partner == kNoPartner) return {};
   const AttributeKey& otherKey = other.Attributes()[partner];
   const AttributeKey& probeKey = probe.Attributes()[k];
-  if (FilesAgree(otherKey, probeKey, options)) {
+  const ContentCheck content = ContentCheckOf(options);
+  const bool bySize =
+      content == ContentCheck::InsteadOfTimes && !otherKey.Unread && !probeKey.Unread;
+  if (bySize ? otherKey.Size == probeKey.Size : FilesAgree(otherKey, probeKey, options)) {
     probe.MatchState[k] = other.MatchState[partner] = Identical;
-    return {partner, true, 0};
+    return {partner, true, 0, content != ContentCheck::None};
   }
   probe.MatchState[k] = other.MatchState[partner] = Different;
-  return {partner, false, FileDifferences(otherKey, probeKey, options)};
+  return {partner, false, bySize ? kSizeDiffers : FileDifferences(otherKey, probeKey, options)};
 }
 
-// Counts file k of the probe side as found, and writes what is to be written of it.
-void Tell(Side& probe, std::int32_t k, const Side& other, const Finding& found, MatchCounts& counts,
-          const RunContext& context) {
+// What reading the bytes of file k of the probe side and its partner made of the finding: where
+// either could not be read, it is reported as the walk reports such files.
+Finding AfterReading(Side& probe, std::int32_t k, Side& other, Finding found,
+                     const ContentPair& read, MatchCounts& counts, const RunContext& context) {
+  if (read.verdict == ContentVerdict::Same) return found;
+  found.identical = false;
+  found.differences = 0;
+  if (read.verdict == ContentVerdict::Differ) {
+    found.differences = kContentDiffers;
+    if (ContentCheckOf(context.options) == ContentCheck::AfterRule) ++counts.ContentOnlyCount;
+  }
+  ReportApiError(context.output, probe.drive + probe.catalogue.RelativePath(k), read.probeError);
+  ReportApiError(context.output, other.drive + other.catalogue.RelativePath(found.partner),
+                 read.otherError);
+  probe.catalogue.MatchState[k] = other.catalogue.MatchState[found.partner] = Different;
+  return found;
+}
+
+// Counts file k of the probe side as found, and writes what is to be written of it; read, where
+// not null, is what reading its bytes found.
+void Tell(Side& probe, std::int32_t k, Side& other, Finding found, const ContentPair* read,
+          MatchCounts& counts, const RunContext& context) {
   if (found.partner == kNoPartner) {
     ReportOnlyHere(probe, k, counts, context);
     return;
   }
+  if (read != nullptr) found = AfterReading(probe, k, other, found, *read, counts, context);
   const AttributeKey& otherKey = other.catalogue.Attributes()[found.partner];
   if (found.identical) {
     ++counts.IdenticalCount;
@@ -141,15 +170,13 @@ class PartnerSearch {
   GroupPartners partners_;
 };
 
-// Tells of each file of the probe side in the probe's order, findingAt(pos, k) giving what was
-// found for position pos, file k.
-template <class FindingAt>
-bool ProbeEveryFile(Side& probe, const Side& other, FindingAt findingAt, MatchCounts& counts,
-                    const RunContext& context) {
+// Tells of each file of the probe side in the probe's order: tell(pos, k) for position pos,
+// file k.
+template <class TellAt>
+bool ProbeEveryFile(const Side& probe, TellAt tell, const RunContext& context) {
   for (std::int32_t pos = 0; pos <= probe.catalogue.LastIndex(); ++pos) {
     if (!context.YieldToWindow()) return false;
-    const std::int32_t k = probe.catalogue.Order[pos];
-    Tell(probe, k, other, findingAt(pos, k), counts, context);
+    tell(pos, probe.catalogue.Order[pos]);
   }
   return true;
 }
@@ -177,28 +204,50 @@ bool FindOnThreads(DriveCatalogue& probe, DriveCatalogue& other, int crew,
   return true;
 }
 
+// The bytes of the pairs found alike enough, read; false when the window closed meanwhile.
+bool ReadContents(const Side& probe, const Side& other, const std::vector<Finding>& found,
+                  std::vector<ContentPair>& pairs, const RunContext& context) {
+  for (std::size_t pos = 0; pos < found.size(); ++pos) {
+    if (found[pos].readContent) pairs.push_back({probe.catalogue.Order[pos], found[pos].partner});
+  }
+  const std::u16string separator(1, platform::kPathSeparator);
+  return CompareContents(
+      {probe.catalogue, probe.drive + separator, other.catalogue, other.drive + separator}, pairs,
+      context);
+}
+
 // Matches every file of the probe side: its partners found on the run's thread as it goes, or
-// first on several threads where the files are many.
+// first on several threads where the files are many or their bytes are to be read.
 bool MatchProbeSide(Side& probe, Side& other, MatchCounts& counts, const RunContext& context) {
   DriveCatalogue& probeCatalogue = probe.catalogue;
   DriveCatalogue& otherCatalogue = other.catalogue;
   const int crew = CrewSize(ThreadsOf(context.options), probeCatalogue.LastIndex() + 1);
-  if (crew == 1) {
+  const bool readsContent = ContentCheckOf(context.options) != ContentCheck::None;
+  if (crew == 1 && !readsContent) {
     PartnerSearch search(probeCatalogue, SortablePaths(probeCatalogue), otherCatalogue,
                          SortablePaths(otherCatalogue));
     return ProbeEveryFile(
-        probe, other,
+        probe,
         [&](std::int32_t pos, std::int32_t k) {
-          return Judge(probeCatalogue, k, otherCatalogue, search.PartnerOf(pos), context.options);
+          Tell(probe, k, other,
+               Judge(probeCatalogue, k, otherCatalogue, search.PartnerOf(pos), context.options),
+               nullptr, counts, context);
         },
-        counts, context);
+        context);
   }
   std::vector<Finding> found;
   if (!FindOnThreads(probeCatalogue, otherCatalogue, crew, found, context)) return false;
+  std::vector<ContentPair> pairs;
+  if (readsContent && !ReadContents(probe, other, found, pairs, context)) return false;
+  std::size_t read = 0;
   return ProbeEveryFile(
-      probe, other,
-      [&found](std::int32_t pos, std::int32_t) { return found[static_cast<std::size_t>(pos)]; },
-      counts, context);
+      probe,
+      [&](std::int32_t pos, std::int32_t k) {
+        const Finding& finding = found[static_cast<std::size_t>(pos)];
+        Tell(probe, k, other, finding, finding.readContent ? &pairs[read++] : nullptr, counts,
+             context);
+      },
+      context);
 }
 
 void ListUnmatched(Side& other, MatchCounts& counts, const RunContext& context) {
@@ -220,8 +269,8 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
   Output& output = context.output;
   output.WriteReport(context.format.Timestamp() + u": Searching for differences between " +
                      std::u16string(pairHeader));
-  Side sideA{catA, OnlyOnFirst, NotOn(b, a), counts.OnlyOnACount};
-  Side sideB{catB, OnlyOnSecond, NotOn(a, b), counts.OnlyOnBCount};
+  Side sideA{catA, OnlyOnFirst, NotOn(b, a), counts.OnlyOnACount, std::u16string(a) + u":"};
+  Side sideB{catB, OnlyOnSecond, NotOn(a, b), counts.OnlyOnBCount, std::u16string(b) + u":"};
   const bool probeA = catA.LastIndex() < catB.LastIndex();
   Side& probe = probeA ? sideA : sideB;
   Side& other = probeA ? sideB : sideA;

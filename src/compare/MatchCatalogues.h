@@ -18,6 +18,8 @@ struct MatchCounts {
   std::int64_t IdenticalCount = 0;
   // Of the different files, those that differ in their creation time alone.
   std::int64_t CreationTimeOnlyCount = 0;
+  // Of the different files, those whose attributes agree and whose bytes do not (--verify).
+  std::int64_t ContentOnlyCount = 0;
   bool NoDifferences = true;
 };
 

@@ -35,6 +35,9 @@ class RunView {
   // A system call about item (a drive's letter, ":" and path) failed with error. The status
   // lines name it already; a view whose status lines may go unseen names it again.
   virtual void CouldNotRead(std::u16string_view /*item*/, std::int32_t /*error*/) {}
+  // Of total bytes of files to compare, compared are compared (the command line's content
+  // comparison); called now and then while they are read.
+  virtual void ContentCompared(std::int64_t /*compared*/, std::int64_t /*total*/) {}
   // The drive of letter went away while it was read, and its pair ended with message, which
   // the status lines show already.
   virtual void DriveGone(std::u16string_view /*letter*/, std::u16string_view /*message*/) {}

@@ -35,7 +35,9 @@ enum LongOption : int {
   kNoReportOption,
   kExcludeFromOption,
   kThreadsOption,
-  kLastOption = kThreadsOption,
+  kContentOption,
+  kVerifyOption,
+  kLastOption = kVerifyOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -51,6 +53,8 @@ constexpr option kLongOptions[] = {
     {"format", required_argument, nullptr, kFormatOption},
     {"quiet", no_argument, nullptr, kQuietOption},
     {"threads", required_argument, nullptr, kThreadsOption},
+    {"content", no_argument, nullptr, kContentOption},
+    {"verify", no_argument, nullptr, kVerifyOption},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {nullptr, 0, nullptr, 0},
@@ -66,6 +70,11 @@ struct HelpEntry {
 constexpr std::size_t kHelpTextColumn = 32;
 
 constexpr HelpEntry kHelpEntries[] = {
+    {u"--content",
+     {u"identical when size and bytes agree, times not",
+      u"compared (the time options then do nothing)"}},
+    {u"--verify",
+     {u"the bytes of the files found identical read", u"too: those that differ are different"}},
     {u"--ignore-creation-time", {u"identical when size and last-write time agree"}},
     {u"--time-tolerance=SECONDS",
      {u"times at most SECONDS apart count as equal", u"(2 for FAT); default 0"}},
@@ -225,6 +234,16 @@ std::u16string TakeOption(int option, const char* value, CompareSettings& settin
     case kNoReportOption:
       settings.noReport = true;
       break;
+    case kContentOption:
+    case kVerifyOption: {
+      const ContentCheck asked =
+          option == kContentOption ? ContentCheck::InsteadOfTimes : ContentCheck::AfterRule;
+      if (settings.content != ContentCheck::None && settings.content != asked) {
+        return u"--content and --verify cannot both be given";
+      }
+      settings.content = asked;
+      break;
+    }
     case kThreadsOption:
       if (!ReadThreads(value, settings.threads)) {
         return u"invalid number of threads: " + EscapedName(text);
@@ -284,11 +303,15 @@ std::vector<std::u16string> OptionsInForce(const CompareSettings& settings) {
     }
     options.push_back(std::move(option));
   };
-  if (settings.rule.IgnoreCreationTime) given(u"ignore-creation-time", u"");
-  if (settings.rule.ToleranceSeconds != 0) {
+  if (settings.content == ContentCheck::InsteadOfTimes) given(u"content", u"");
+  if (settings.content == ContentCheck::AfterRule) given(u"verify", u"");
+  // Where the bytes stand in for the times, the time options shape nothing.
+  const bool timesCompared = settings.content != ContentCheck::InsteadOfTimes;
+  if (timesCompared && settings.rule.IgnoreCreationTime) given(u"ignore-creation-time", u"");
+  if (timesCompared && settings.rule.ToleranceSeconds != 0) {
     given(u"time-tolerance", DecimalText(settings.rule.ToleranceSeconds));
   }
-  if (settings.rule.IgnoreDstShift) given(u"ignore-dst-shift", u"");
+  if (timesCompared && settings.rule.IgnoreDstShift) given(u"ignore-dst-shift", u"");
   for (const std::u16string& pattern : settings.excluded) given(u"exclude", pattern);
   if (!settings.reportFile.empty()) given(u"report", settings.reportFile);
   if (settings.noReport) given(u"no-report", u"");

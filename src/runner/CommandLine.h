@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/AttributeRule.h"
+#include "catalogue/RunOptions.h"
 
 namespace quillmere {
 
@@ -36,7 +37,8 @@ struct CompareSettings {
   bool noLog = false;
   OutputFormat format = OutputFormat::Text;
   bool quiet = false;
-  int threads = 0;  // for each device; 0: as many as list faster
+  int threads = 0;                            // for each device; 0: as many as list faster
+  ContentCheck content = ContentCheck::None;  // --content, --verify
 };
 
 struct CommandLine {

@@ -134,6 +134,13 @@ std::u16string CreationTimeOnlyNote(const MatchCounts& counts, const LineFormat&
          u"theirs); --ignore-creation-time compares size and last write only";
 }
 
+// What --verify found: the damaged copies, whose attributes agree and whose bytes do not.
+std::u16string VerifiedNote(const MatchCounts& counts, const LineFormat& format) {
+  return format.FormatCount(counts.ContentOnlyCount) + u" of " +
+         format.FormatCount(counts.IdenticalCount + counts.ContentOnlyCount) +
+         u" files whose attributes agree differ in their bytes";
+}
+
 // The patterns that matched nothing, and patterns that left nothing to compare, are most
 // likely not what the user meant.
 void WarnOfPatterns(const PathPatterns& patterns, const MatchCounts& counts) {
@@ -215,7 +222,8 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
                            ReportLinesOf(reportPrinted, console),
                            settings.noReport,
                            stoppedLine,
-                           settings.threads};
+                           settings.threads,
+                           settings.content};
   if (json) jsonLines.Comparison(folders, inForce);
   const RunContext context{
       output, format, view, scratch, clock, CalibrateStopwatch(clock), view.Stopping(), &options};
@@ -231,6 +239,7 @@ int CompareDrives(const std::vector<std::u16string>& folders, const CompareSetti
   if (counts) {
     if (json) jsonLines.Summary(*counts, output.ApiErrorCount());
     if (counts->CreationTimeOnlyCount > 0) PrintError(CreationTimeOnlyNote(*counts, format));
+    if (settings.content == ContentCheck::AfterRule) PrintError(VerifiedNote(*counts, format));
     WarnOfPatterns(options.Excluded, *counts);
   }
   output.CloseLog();

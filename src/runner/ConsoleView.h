@@ -25,6 +25,9 @@ class ConsoleView : public RunView {
   const bool& Stopping() const { return stopping_; }
   void ShowFileCounter(bool visible) override;
   void SetFileCount(std::int64_t count) override { progress_.Listed(count); }
+  void ContentCompared(std::int64_t compared, std::int64_t total) override {
+    progress_.Compared(compared, total);
+  }
   void AddStatusLines(std::initializer_list<std::u16string_view> lines) override;
   void ShowMessage(const RunMessage& message) override;
   // Names item on standard error, with the system's text, and in the JSON.

@@ -46,6 +46,7 @@ Json DifferencesOf(unsigned differences) {
   if (differences & kSizeDiffers) names.push_back("size");
   if (differences & kCreationTimeDiffers) names.push_back("creationTime");
   if (differences & kLastWriteTimeDiffers) names.push_back("lastWriteTime");
+  if (differences & kContentDiffers) names.push_back("content");
   return names;
 }
 

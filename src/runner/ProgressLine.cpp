@@ -26,6 +26,13 @@ void ProgressLine::Matched(std::int64_t files) {
   Show(false);
 }
 
+void ProgressLine::Compared(std::int64_t compared, std::int64_t total) {
+  if (toCompare_ < 0) comparing_ = std::chrono::steady_clock::now();
+  compared_ = compared;
+  toCompare_ = total;
+  Show(false);
+}
+
 void ProgressLine::Clear() {
   if (width_ == 0) return;
   platform::PrintErrorText(u'\r' + std::u16string(width_, u' ') + u'\r');
@@ -45,6 +52,7 @@ void ProgressLine::Show(bool now) {
 }
 
 std::u16string ProgressLine::Text() const {
+  if (toCompare_ >= 0) return ComparedText();
   std::u16string text;
   if (matched_ > 0) {
     const std::int64_t total = std::accumulate(listed_.begin(), listed_.end(), std::int64_t{0});
@@ -56,6 +64,33 @@ std::u16string ProgressLine::Text() const {
             DecimalText(listed_[drive]) + u" files listed";
   }
   return text;
+}
+
+namespace {
+
+// bytes in the largest unit of 1,024 that leaves at least one, with a decimal under 100.
+std::u16string BytesText(double bytes) {
+  constexpr const char16_t* kUnits[] = {u" bytes", u" KiB", u" MiB", u" GiB", u" TiB"};
+  std::size_t unit = 0;
+  while (bytes >= 1024 && unit + 1 < std::size(kUnits)) {
+    bytes /= 1024;
+    ++unit;
+  }
+  const auto tenths = static_cast<std::int64_t>(bytes * 10 + 0.5);
+  if (unit == 0 || tenths >= 1000) return DecimalText((tenths + 5) / 10) + kUnits[unit];
+  return DecimalText(tenths / 10) + u"." + DecimalText(tenths % 10) + kUnits[unit];
+}
+
+}  // namespace
+
+std::u16string ProgressLine::ComparedText() const {
+  std::u16string text = u"Compared " + BytesText(static_cast<double>(compared_)) + u" of " +
+                        BytesText(static_cast<double>(toCompare_));
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - comparing_;
+  if (compared_ == 0 || elapsed.count() <= 0) return text;
+  const double rate = static_cast<double>(compared_) / elapsed.count();
+  const auto left = static_cast<std::int64_t>(static_cast<double>(toCompare_ - compared_) / rate);
+  return text + u", " + BytesText(rate) + u"/s, " + DecimalText(left) + u" s left";
 }
 
 }  // namespace quillmere

@@ -12,6 +12,7 @@
 #include "output/ErrorReport.h"
 #include "platform/Utf.h"
 #include "support/ChildProcess.h"
+#include "support/Twins.h"
 #include "support/Utf16File.h"
 
 namespace quillmere {
@@ -47,6 +48,37 @@ TEST_F(UnreadableTest, EachFolderThatCouldNotBeReadIsNamedWithTheSystemsReason) 
     EXPECT_TRUE(named) << out;
   });
   fs::permissions(locked, fs::perms::owner_all);
+  ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
+  EXPECT_TRUE(*outcome);
+}
+
+// A file whose bytes cannot be read, where they are compared, is named as the walk names what
+// it cannot read, and is never identical: it is different, and in nothing that was read.
+TEST_F(UnreadableTest, AFileWhoseBytesCannotBeReadIsNamedAndNeverIdentical) {
+  test::MakeTwins(first.Path() / "secret", second.Path() / "secret", "s");
+  fs::permissions(work.Path(), fs::perms::all);
+  fs::permissions(first.Path() / "secret", fs::perms{0});
+  const std::string reason = platform::ToUtf8(FormatApiError(EACCES));
+  const auto outcome = test::InChildProcess(test::BecomeUnprivileged, [&] {
+    for (const std::u16string option : {u"--content", u"--verify"}) {
+      SCOPED_TRACE(platform::ToUtf8(option));
+      EXPECT_EQ(Run({option, u"--no-log", first.Text(), second.Text()}), 2);
+      EXPECT_NE(err.find("quillmere-compare: A:/secret: " + reason + "\n"), std::string::npos)
+          << err;
+      EXPECT_NE(out.find("with different content on drive B = 1\n"), std::string::npos) << out;
+
+      EXPECT_EQ(Run({option, u"--no-log", u"--format=json", first.Text(), second.Text()}), 2);
+      std::vector<nlohmann::json> lines = test::JsonLinesOf(out);
+      ASSERT_EQ(lines.size(), 4u) << out;
+      EXPECT_EQ(
+          lines[1],
+          nlohmann::json(
+              {{"kind", "unreadable"}, {"side", "A"}, {"path", "/secret"}, {"error", reason}}));
+      EXPECT_EQ(lines[2]["kind"], "different");
+      EXPECT_EQ(lines[2]["differs"], nlohmann::json::array());
+    }
+  });
+  fs::permissions(first.Path() / "secret", fs::perms::owner_all);
   ASSERT_TRUE(outcome.has_value()) << "cannot become an unprivileged user";
   EXPECT_TRUE(*outcome);
 }

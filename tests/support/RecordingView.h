@@ -37,10 +37,17 @@ class RecordingView : public RunView {
   void DriveGone(std::u16string_view letter, std::u16string_view) override {
     GoneDrives.emplace_back(letter);
   }
+  void ContentCompared(std::int64_t compared, std::int64_t total) override {
+    BytesCompared = compared;
+    BytesToCompare = total;
+  }
 
   std::function<void()> OnYield;
   bool CounterVisible = false;
   std::int64_t FileCount = 0;
+  // The bytes compared, of the bytes to compare, when the view last heard of them.
+  std::int64_t BytesCompared = 0;
+  std::int64_t BytesToCompare = 0;
   std::vector<std::u16string> StatusLines;
   // How many lines each call brought: a view brings the last of a call into view.
   std::vector<std::size_t> BatchSizes;
