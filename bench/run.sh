@@ -11,7 +11,9 @@
 # thread and on 8), with its default count (and its peak memory per file) and with
 # --threads=1; with --threads=8 on the trees where every pair differs; with --threads=2 on two
 # cores, the walker on the same two; with --threads=8 on a cold cache (root only: the page
-# cache is dropped before each run). Last, when bench/window-leg.sh is there, its window_leg.
+# cache is dropped before each run). Then the contents (bench/content-leg.sh): quillmere-compare
+# --content against diff -rq, rsync -rnc and a bare reader of both trees, on trees of files of
+# 1 KiB to 64 MiB, warm and cold. Last, when bench/window-leg.sh is there, its window_leg.
 #
 #   bash bench/run.sh [FILES_PER_TREE [SEED]]       (defaults: 200000 files, seed 1)
 #
@@ -20,6 +22,8 @@
 # for a run on them; BENCH_WINE_FILES (100000) files per tree for the Wine leg, where
 # QM_WINEPREFIX (default: in the scratch folder) is the prefix; BENCH_COLD_FILES (200000) files
 # per tree for the cold-cache leg; BENCH_TWO_CORES ("0,1") the cores of the two-core leg;
+# BENCH_CONTENT_FILES (20000) files and BENCH_CONTENT_BYTES (4294967296) bytes per tree for the
+# contents, whose three trees take three times that on disk;
 # BENCH_BASELINE_COMPARE, if set, a quillmere-compare built before --threads, timed beside
 # --threads=1, which is to be no slower. BENCH_SCRATCH (/tmp/quillmere-bench) holds the trees,
 # kept for the next run with the same sizes and seed (remove the folder when done);
@@ -35,6 +39,8 @@ nested=${BENCH_NESTED:-100000}
 nestedTimeout=${BENCH_NESTED_TIMEOUT:-60}
 wineFiles=${BENCH_WINE_FILES:-100000}
 coldFiles=${BENCH_COLD_FILES:-200000}
+contentFiles=${BENCH_CONTENT_FILES:-20000}
+contentBytes=${BENCH_CONTENT_BYTES:-4294967296}
 twoCores=${BENCH_TWO_CORES:-0,1}
 baseline=${BENCH_BASELINE_COMPARE:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -56,6 +62,8 @@ mkdir -p "$scratch"
 . "$repo/bench/wine-leg.sh"
 # shellcheck source=bench/threads-leg.sh
 . "$repo/bench/threads-leg.sh"
+# shellcheck source=bench/content-leg.sh
+. "$repo/bench/content-leg.sh"
 
 # build LOG COMMAND...: runs COMMAND with its output in LOG, shown if it fails.
 build() {
@@ -71,9 +79,11 @@ buildJobs=(${BENCH_JOBS:+--parallel "$BENCH_JOBS"})
 echo "Building quillmere-compare and the benchmark's programs in $build"
 build "$scratch/build.log" cmake --preset linux -B "$build" -S "$repo" || exit 2
 build "$scratch/build.log" cmake --build "$build" "${buildJobs[@]}" --target quillmere-compare \
-  quillmere-bench-trees quillmere-bench-nested quillmere-bench-walk || exit 2
+  quillmere-bench-trees quillmere-bench-nested quillmere-bench-walk quillmere-bench-content \
+  quillmere-bench-read || exit 2
 compare=$build/src/runner/quillmere-compare
 walk=$build/bench/quillmere-bench-walk
+read=$build/bench/quillmere-bench-read
 
 # trees FOLDER GENERATOR ARGUMENTS...: FOLDER holds the trees GENERATOR makes, and its tally in
 # trees.txt; made unless they are there from an earlier run.
@@ -235,6 +245,7 @@ tree_pair differing "trees where every pair differs" "$differing" "$english"
 echo "  (each file of B written 1 s to 30 days after its original: the last-write times differ," \
   "sizes and names do not; all files empty)"
 threads_leg
+content_leg
 nested_chains
 wine_leg
 if [ -f "$repo/bench/window-leg.sh" ]; then

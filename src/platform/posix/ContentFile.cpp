@@ -1,12 +1,15 @@
 // Reading files below a drive's root on Linux: openat2 from the root's folder, beneath it only,
 // through no link and into no other mount (as the walk goes), in pieces where a path is longer
-// than the system takes at once; posix_fadvise for the cache.
+// than the system takes at once; posix_fadvise for the cache. A file whose first block is in
+// the cache already (its first read, RWF_NOWAIT, finds it there) stays there: someone uses it.
+// Of any other, each block read is dropped again.
 #include "platform/ContentFile.h"
 
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,7 +78,9 @@ ContentRoot::~ContentRoot() {
 
 struct ContentFile::State {
   int fd = -1;
-  off_t read = 0;  // how far the file has been read
+  off_t read = 0;       // how far the file has been read
+  bool probed = false;  // whether the first read looked in the cache
+  bool drop = false;    // whether what is read is dropped from the cache
 };
 
 ContentFile::ContentFile() : state_(std::make_unique<State>()) {}
@@ -112,20 +117,28 @@ bool ContentFile::Open(ContentRoot& root, std::u16string_view relative) {
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   state_->fd = fd;
   state_->read = 0;
+  state_->probed = false;
   SaveError(0);
   return true;
 }
 
 std::int64_t ContentFile::Read(char* buffer, std::size_t size) {
-  ssize_t count = 0;
-  do {
+  ssize_t count = -1;
+  if (!state_->probed) {
+    iovec piece{buffer, size};
+    count = ::preadv2(state_->fd, &piece, 1, -1, RWF_NOWAIT);
+    state_->probed = true;
+    state_->drop = count < 0;
+  }
+  while (count < 0) {
     count = ::read(state_->fd, buffer, size);
-  } while (count < 0 && errno == EINTR);
+    if (count < 0 && errno != EINTR) break;
+  }
   if (count < 0) {
     SaveError(errno);
     return -1;
   }
-  ::posix_fadvise(state_->fd, state_->read, count, POSIX_FADV_DONTNEED);
+  if (state_->drop) ::posix_fadvise(state_->fd, state_->read, count, POSIX_FADV_DONTNEED);
   state_->read += count;
   SaveError(0);
   return count;
