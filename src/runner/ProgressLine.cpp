@@ -27,10 +27,11 @@ void ProgressLine::Matched(std::int64_t files) {
 }
 
 void ProgressLine::Compared(std::int64_t compared, std::int64_t total) {
-  if (toCompare_ < 0) comparing_ = std::chrono::steady_clock::now();
+  const bool first = toCompare_ < 0;
+  if (first) comparing_ = std::chrono::steady_clock::now();
   compared_ = compared;
   toCompare_ = total;
-  Show(false);
+  Show(first);
 }
 
 void ProgressLine::Clear() {

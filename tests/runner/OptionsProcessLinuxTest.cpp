@@ -94,6 +94,18 @@ TEST_F(OptionsProcessTest, TheProgressLineShowsOnATerminalOnlyAndRubsItselfOut) 
   EXPECT_EQ(Run({"--no-log", "a", "b"}).err, "");
 }
 
+// Where the bytes are read, the line shows how many of how many are compared, at what rate and
+// how long the rest will take.
+TEST_F(OptionsProcessTest, TheProgressLineShowsTheBytesCompared) {
+  const std::string bytes(std::size_t{2} << 20, 'c');
+  work.Write("a/big.bin", bytes);
+  work.Write("b/big.bin", bytes);
+  const std::string shown = RunOnTerminal({"--content", "--no-log", "a", "b"}, false);
+  const std::size_t at = shown.find("\rCompared ");
+  ASSERT_NE(at, std::string::npos) << shown;
+  EXPECT_NE(shown.find(" of 2.0 MiB", at), std::string::npos) << shown;
+}
+
 // With standard output on the same terminal, every line there starts at the line's start: the
 // progress line makes way for it, and comes back after it.
 TEST_F(OptionsProcessTest, TheProgressLineMakesWayForStandardOutputOnTheSameTerminal) {
