@@ -44,10 +44,13 @@ void CatalogueBuilder::Build() {
     done_.Release();
     if (outcome_ != WalkOutcome::Walked) return;
     platform::ReturnFreedMemory();
-    PrepareIndex(catalogue_);
+    // The tree's order needs no first Order, and the matching's states wait for the sort: the
+    // sort, while the other drive's walk may go on, is when memory peaks.
     if (tree) {
       SortCatalogue(catalogue_, threads_, *tree);
+      PrepareMatchStates(catalogue_);
     } else {
+      PrepareIndex(catalogue_);
       SortCatalogue(catalogue_, threads_);
     }
     platform::ReturnFreedMemory();

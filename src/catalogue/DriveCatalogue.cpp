@@ -23,10 +23,13 @@ void DriveCatalogue::AddFile(const AttributeKey& key, std::u16string_view folder
 }
 
 void PrepareIndex(DriveCatalogue& catalogue) {
-  const std::size_t files = static_cast<std::size_t>(catalogue.LastIndex() + 1);
-  catalogue.Order.resize(files);
+  catalogue.Order.resize(static_cast<std::size_t>(catalogue.LastIndex() + 1));
   std::iota(catalogue.Order.begin(), catalogue.Order.end(), 0);
-  catalogue.MatchState.assign(files, Unvisited);
+  PrepareMatchStates(catalogue);
+}
+
+void PrepareMatchStates(DriveCatalogue& catalogue) {
+  catalogue.MatchState.assign(static_cast<std::size_t>(catalogue.LastIndex() + 1), Unvisited);
 }
 
 bool SameNameAsPrevious(const DriveCatalogue& catalogue, std::int32_t pos) {

@@ -101,6 +101,8 @@ class SortablePaths {
 
 // Sets up Order as 0, 1, 2, ... and every MatchState as Unvisited, one entry per file.
 void PrepareIndex(DriveCatalogue& catalogue);
+// The same for MatchState alone.
+void PrepareMatchStates(DriveCatalogue& catalogue);
 
 // Whether position pos of the catalogue's Order is the same name as the one before it.
 bool SameNameAsPrevious(const DriveCatalogue& catalogue, std::int32_t pos);

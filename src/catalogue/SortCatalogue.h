@@ -13,7 +13,7 @@ namespace quillmere {
 // threads as CrewSize(threads, files) gives.
 void SortCatalogue(DriveCatalogue& catalogue, int threads);
 // The same for a catalogue whose files tree took as they were added, where its locale orders
-// paths by their folder tree.
+// paths by their folder tree: Order need not be set up on entry.
 void SortCatalogue(DriveCatalogue& catalogue, int threads, FolderTreeResolver& tree);
 
 }  // namespace quillmere
