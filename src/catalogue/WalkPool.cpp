@@ -196,8 +196,10 @@ bool WalkPool::Take(int index, ListedFolder*& folder, DriveWalk*& drive) {
     {
       std::lock_guard guard(lock_);
       if (ended_) return false;
-      for (std::size_t d = 0; d < pending_.size(); ++d) {
+      for (std::size_t turn = 0; turn < pending_.size(); ++turn) {
+        const std::size_t d = (nextDrive_ + turn) % pending_.size();
         if (pending_[d].empty()) continue;
+        if (tuned_) nextDrive_ = d + 1;
         std::pop_heap(pending_[d].begin(), pending_[d].end(), LaterInTheWalk);
         folder = pending_[d].back();
         pending_[d].pop_back();

@@ -47,6 +47,12 @@ class WalkPool {
   // The folders to list, drive by drive, as a heap with the first of a walk by one thread on
   // top; under lock_.
   std::vector<std::vector<ListedFolder*>> pending_;
+  // The drive whose pending folders are looked at first by the next thread to take one; under
+  // lock_. A fixed number of threads lists drive A's first, so that A's sort goes on while B
+  // is listed. The threads the tuner adds list far ahead of the catalogues, and would hold
+  // most of B listed in memory until its catalogue took it: they take the drives in turn, so
+  // that both catalogues take their folders as they come.
+  std::size_t nextDrive_ = 0;
   // Where threads wait while no folder is pending, and how many do (under lock_): a folder
   // pushed wakes one of them, the walk's end every thread. A thread that finds a folder pending
   // takes it without waiting.

@@ -86,8 +86,10 @@ class SameBytesTest : public test::RunnerFixture {
     fs::permissions(first.Path() / "unstatable", fs::perms::owner_all);
   }
 
+  // threads empty: as many as the run finds for itself.
   Written RunWith(const std::u16string& threads, bool json) {
-    std::vector<std::u16string> args{u"--threads=" + threads, u"--log=log.txt"};
+    std::vector<std::u16string> args{u"--log=log.txt"};
+    if (!threads.empty()) args.push_back(u"--threads=" + threads);
     if (json) args.push_back(u"--format=json");
     args.insert(args.end(), {first.Text(), second.Text()});
     fs::remove(work.Path() / "log.txt");
@@ -108,8 +110,9 @@ TEST_F(SameBytesTest, AnyNumberOfThreadsWritesWhatOneThreadWrites) {
       ASSERT_EQ(alone.code, 2) << alone.err;
       ASSERT_NE(alone.err.find("A:/locked/"), std::string::npos) << alone.err;
       ASSERT_NE(alone.err.find("A:/unstatable/two.txt"), std::string::npos) << alone.err;
-      for (const std::u16string threads : {u"2", u"8", u"2", u"8", u"2", u"8", u"2", u"8"}) {
-        SCOPED_TRACE(platform::ToUtf8(threads) + (json ? " threads, JSON" : " threads"));
+      for (const std::u16string threads : {u"2", u"8", u"", u"2", u"8", u"", u"2", u"8"}) {
+        SCOPED_TRACE((threads.empty() ? "the default" : platform::ToUtf8(threads)) +
+                     (json ? " threads, JSON" : " threads"));
         const Written written = RunWith(threads, json);
         EXPECT_EQ(written.code, alone.code);
         EXPECT_EQ(written.out, alone.out);
