@@ -12,7 +12,7 @@ namespace quillmere::platform {
 
 class LcidLocale final : public Locale {
  public:
-  explicit LcidLocale(LCID lcid) : lcid_(lcid) {}
+  explicit LcidLocale(LCID lcid) : lcid_(lcid), names_(LcidNameOrder::For(lcid)) {}
 
   std::u16string AbbreviatedMonthName(int month) const override;
   std::u16string TimeSeparator() const override;
@@ -21,17 +21,22 @@ class LcidLocale final : public Locale {
   const NameOrder* TreeOrder() const override;
   int QuickCompare(std::u16string_view x, std::u16string_view y) const override;
 
-  std::unique_ptr<Locale> Clone() const override { return std::make_unique<LcidLocale>(lcid_); }
+  // Made from the tables this one read, which takes the system many calls.
+  std::unique_ptr<Locale> Clone() const override {
+    return std::unique_ptr<Locale>(new LcidLocale(*this));
+  }
 
  private:
+  LcidLocale(const LcidLocale& other)
+      : Locale(),
+        lcid_(other.lcid_),
+        names_(other.names_ ? std::make_unique<LcidNameOrder>(*other.names_) : nullptr) {}
+
   std::u16string Info(LCTYPE type) const;
 
   LCID lcid_;
-  const LcidNameOrder* Names() const;
-
-  // Read the first time a catalogue is ordered or two texts compared.
-  mutable std::unique_ptr<LcidNameOrder> names_;
-  mutable bool namesRead_ = false;
+  // Read once, in the constructor, and only read after: a clone copies it from any thread.
+  std::unique_ptr<LcidNameOrder> names_;
 };
 
 }  // namespace quillmere::platform

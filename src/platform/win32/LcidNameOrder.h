@@ -22,6 +22,11 @@ class LcidNameOrder final : public NameOrder {
  public:
   // The order for lcid, or null where the separator has no weight of its own there.
   static std::unique_ptr<LcidNameOrder> For(LCID lcid);
+  // One like other, for another thread: its tables, none of its scratch, so that other may be
+  // in use meanwhile.
+  LcidNameOrder(const LcidNameOrder& other)
+      : lcid_(other.lcid_), plainWeights_(other.plainWeights_), joinedPairs_(other.joinedPairs_) {}
+  LcidNameOrder& operator=(const LcidNameOrder&) = delete;
 
   Standing StandingOf(std::u16string_view name) const override;
   const std::array<char16_t, 0x80>& PlainWeights() const override { return plainWeights_; }

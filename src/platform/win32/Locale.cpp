@@ -54,20 +54,12 @@ void LcidLocale::AppendSortKey(std::u16string_view folded, std::string& key) con
   AppendMappedKey(lcid_, LCMAP_SORTKEY | NORM_IGNORECASE, folded, key);
 }
 
-const LcidNameOrder* LcidLocale::Names() const {
-  if (!namesRead_) {
-    names_ = LcidNameOrder::For(lcid_);
-    namesRead_ = true;
-  }
+const NameOrder* LcidLocale::TreeOrder() const {
   return names_.get();
 }
 
-const NameOrder* LcidLocale::TreeOrder() const {
-  return Names();
-}
-
 int LcidLocale::QuickCompare(std::u16string_view x, std::u16string_view y) const {
-  return Names() != nullptr ? Names()->QuickCompare(x, y) : kUndecided;
+  return names_ != nullptr ? names_->QuickCompare(x, y) : kUndecided;
 }
 
 const Locale& UserLocale() {
@@ -76,9 +68,9 @@ const Locale& UserLocale() {
 }
 
 const Locale& UserLocaleOfDrive(int index) {
-  static const LcidLocale first(LOCALE_USER_DEFAULT);
-  static const LcidLocale second(LOCALE_USER_DEFAULT);
-  return index == 0 ? first : second;
+  static const std::unique_ptr<Locale> first = UserLocale().Clone();
+  static const std::unique_ptr<Locale> second = UserLocale().Clone();
+  return index == 0 ? *first : *second;
 }
 
 }  // namespace quillmere::platform
