@@ -16,8 +16,11 @@ namespace {
 constexpr std::int32_t kWaitMilliseconds = 10;
 }  // namespace
 
-CatalogueBuilder::CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue, int threads)
-    : walk_(walk), catalogue_(catalogue), threads_(threads), thread_([this] { Build(); }) {}
+CatalogueBuilder::CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue, int threads,
+                                   std::atomic<int>& listing)
+    : walk_(walk), catalogue_(catalogue), threads_(threads), listing_(listing), thread_([this] {
+        Build();
+      }) {}
 
 CatalogueBuilder::~CatalogueBuilder() {
   stop_ = true;
@@ -42,16 +45,20 @@ void CatalogueBuilder::Build() {
         });
     listed_ = true;
     done_.Release();
+    // While another drive is listed, this sort runs beside its walk on one thread: it ends long
+    // before that walk does, and threads of its own beside the walk's gain nothing (under Wine
+    // they made it twenty times slower).
+    const int threads = --listing_ == 0 ? threads_ : 1;
     if (outcome_ != WalkOutcome::Walked) return;
     platform::ReturnFreedMemory();
     // The tree's order needs no first Order, and the matching's states wait for the sort: the
     // sort, while the other drive's walk may go on, is when memory peaks.
     if (tree) {
-      SortCatalogue(catalogue_, threads_, *tree);
+      SortCatalogue(catalogue_, threads, *tree);
       PrepareMatchStates(catalogue_);
     } else {
       PrepareIndex(catalogue_);
-      SortCatalogue(catalogue_, threads_);
+      SortCatalogue(catalogue_, threads);
     }
     platform::ReturnFreedMemory();
   } catch (...) {

@@ -16,8 +16,11 @@ namespace quillmere {
 class CatalogueBuilder {
  public:
   // Starts taking walk into catalogue (both outliving the builder), and sorting it when the
-  // walk went to its end, on as many threads as the run's count allows (SortCatalogue).
-  CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue, int threads);
+  // walk went to its end, on as many threads as the run's count allows (SortCatalogue) where
+  // no drive is being listed any more. listing counts the drives whose catalogues are still
+  // being taken, this one's included; it outlives the builder.
+  CatalogueBuilder(DriveWalk& walk, DriveCatalogue& catalogue, int threads,
+                   std::atomic<int>& listing);
   // Stops what is still to do, and waits for it.
   ~CatalogueBuilder();
   CatalogueBuilder(const CatalogueBuilder&) = delete;
@@ -38,6 +41,7 @@ class CatalogueBuilder {
   DriveWalk& walk_;
   DriveCatalogue& catalogue_;
   const int threads_;
+  std::atomic<int>& listing_;
   platform::Mutex lock_;
   std::vector<WalkError> failures_;  // under lock_
   std::atomic<bool> stop_{false};

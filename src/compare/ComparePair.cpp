@@ -1,6 +1,7 @@
 // One pair: report file, volume descriptions, both catalogues, matching, timings, counts.
 #include "compare/ComparePair.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -59,8 +60,9 @@ PairOutcome BuildCatalogues(std::u16string_view a, DriveCatalogue& catA, std::u1
                             DriveCatalogue& catB, const RunContext& context) {
   PairWalk walks(DriveRoot(a), DriveRoot(b), context);
   const int threads = ThreadsOf(context.options);
-  CatalogueBuilder builderA(walks.A(), catA, threads);
-  CatalogueBuilder builderB(walks.B(), catB, threads);
+  std::atomic<int> listing = 2;
+  CatalogueBuilder builderA(walks.A(), catA, threads, listing);
+  CatalogueBuilder builderB(walks.B(), catB, threads, listing);
   for (const auto& [letter, builder, walk] :
        {std::tuple{a, &builderA, &walks.A()}, std::tuple{b, &builderB, &walks.B()}}) {
     switch (BuildSortedFileList(*builder, *walk, letter, context)) {

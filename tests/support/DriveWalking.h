@@ -28,7 +28,8 @@ inline WalkOutcome BuildDrive(const std::u16string& root, std::u16string_view le
                               DriveCatalogue& catalogue, const RunContext& context) {
   DriveWalk walk(root);
   WalkPool threads({&walk}, ThreadsOf(context.options), context);
-  CatalogueBuilder builder(walk, catalogue, ThreadsOf(context.options));
+  std::atomic<int> listing = 1;
+  CatalogueBuilder builder(walk, catalogue, ThreadsOf(context.options), listing);
   return BuildSortedFileList(builder, walk, letter, context);
 }
 
