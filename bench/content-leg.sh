@@ -3,7 +3,7 @@
 # trees of files of realistic sizes and on a copy with one file in a hundred changed in one
 # byte, warm cache; then against diff -rq with the cache dropped before each run (as root).
 # Each row's goal is printed beside its ratio.
-# shellcheck shell=bash disable=SC2154 # the globals are bench/run.sh's and threads-leg.sh's
+# shellcheck shell=bash disable=SC2154 # the globals are bench/run.sh's
 
 # content_commands KEY SECOND: the commands on the trees A and SECOND of $contentTrees, named
 # with _KEY.
@@ -45,18 +45,14 @@ content_warm() {
 }
 
 content_cold() {
-  if [ "$(id -u)" -ne 0 ] || ! drop_caches 2>/dev/null; then
-    echo "The cold-cache contents are skipped: only root may drop the page cache."
+  local refusal
+  refusal=$(cold_refusal)
+  if [ -n "$refusal" ]; then
+    echo "The cold-cache contents are skipped: $refusal."
     return
   fi
   echo "Timing the contents on a cold cache: $rounds rounds, the cache dropped before each run"
-  local round name
-  for ((round = 1; round <= rounds; round++)); do
-    for name in content_cold diff_cold; do
-      drop_caches
-      measure "$name" 1
-    done
-  done
+  run_cold_rounds 1 content_cold diff_cold
   echo
   echo "== contents, twin trees, cold cache"
   print_header

@@ -142,6 +142,34 @@ run_rounds() {
   done
 }
 
+# drop_caches: writes the dirty pages out and empties the page cache, the dentries and the
+# inodes; fails when it may not.
+drop_caches() {
+  sync && echo 3 >/proc/sys/vm/drop_caches
+}
+
+# cold_refusal: why the page cache cannot be dropped here; nothing where it can.
+cold_refusal() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "only root may drop the page cache"
+  elif ! drop_caches 2>/dev/null; then
+    echo "writing to /proc/sys/vm/drop_caches failed"
+  fi
+}
+
+# run_cold_rounds MOST NAME...: the rounds, the NAMEs in turn, the page cache dropped before
+# each run.
+run_cold_rounds() {
+  local most=$1 round name
+  shift
+  for ((round = 1; round <= rounds; round++)); do
+    for name in "$@"; do
+      drop_caches
+      measure "$name" "$most"
+    done
+  done
+}
+
 # tree_pair KEY TITLE FOLDER LOCALE...: times the walker, find, rsync and quillmere-compare in
 # each LOCALE (the first is the one the others are held against) on the trees in FOLDER, and
 # prints the figures. The commands' names end in _KEY.

@@ -132,21 +132,13 @@ threads_two_cores() {
   check_counts "--threads=2" q2_cores "$(expected_counts "$twins")"
 }
 
-# drop_caches: writes the dirty pages out and empties the page cache, the dentries and the
-# inodes; fails when it may not.
-drop_caches() {
-  sync && echo 3 >/proc/sys/vm/drop_caches
-}
-
 # threads_cold: quillmere-compare with 8 threads against the walker on one, each run on a cold
 # cache, on twin trees of $coldFiles files; skipped unless the page cache can be dropped.
 threads_cold() {
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "The cold-cache leg is skipped: only root may drop the page cache."
-    return
-  fi
-  if ! drop_caches 2>/dev/null; then
-    echo "The cold-cache leg is skipped: writing to /proc/sys/vm/drop_caches failed."
+  local refusal
+  refusal=$(cold_refusal)
+  if [ -n "$refusal" ]; then
+    echo "The cold-cache leg is skipped: $refusal."
     return
   fi
   local folder=$scratch/trees-$coldFiles-$seed
@@ -155,13 +147,7 @@ threads_cold() {
   walker_command walk1_cold "$folder"
   compare_command q8_cold "$folder" 8
   echo "Timing 8 threads on a cold cache: $rounds rounds, the cache dropped before each run"
-  local round name
-  for ((round = 1; round <= rounds; round++)); do
-    for name in walk1_cold q8_cold; do
-      drop_caches
-      measure "$name" 1
-    done
-  done
+  run_cold_rounds 1 walk1_cold q8_cold
   trees_title "cold cache, twin trees" "$folder"
   print_header
   print_times "bare walker, one thread" walk1_cold
