@@ -9,11 +9,11 @@
 #include "catalogue/WorkCrew.h"
 #include "catalogue/WorkerPaths.h"
 #include "compare/ContentComparison.h"
+#include "compare/DriveRoot.h"
 #include "compare/NameGroups.h"
 #include "compare/PartnerSearch.h"
 #include "output/ErrorReport.h"
 #include "output/NameText.h"
-#include "platform/Path.h"
 
 namespace quillmere {
 
@@ -30,7 +30,7 @@ struct Side {
   std::int32_t onlyHereState;     // OnlyOnFirst for A, OnlyOnSecond for B
   std::u16string onlyHerePrefix;  // "(Not on B) A:" for A
   std::int64_t& onlyHereCount;
-  std::u16string drive;  // "A:" for A
+  std::u16string_view letter;  // "A" for A
 };
 
 // Tells the run's outcome sink, if it has one, of file k of named, whose partner on the other
@@ -83,6 +83,11 @@ Finding Judge(DriveCatalogue& probe, std::int32_t k, DriveCatalogue& other, std:
   return {partner, false, bySize ? kSizeDiffers : FileDifferences(otherKey, probeKey, options)};
 }
 
+// File k of side as the walk names what it cannot read: "A:" and its path.
+std::u16string FileItem(const Side& side, std::int32_t k) {
+  return std::u16string(side.letter) + u':' + side.catalogue.RelativePath(k);
+}
+
 // What reading the bytes of file k of the probe side and its partner made of the finding: where
 // either could not be read, it is reported as the walk reports such files.
 Finding AfterReading(Side& probe, std::int32_t k, Side& other, Finding found,
@@ -94,9 +99,8 @@ Finding AfterReading(Side& probe, std::int32_t k, Side& other, Finding found,
     found.differences = kContentDiffers;
     if (ContentCheckOf(context.options) == ContentCheck::AfterRule) ++counts.ContentOnlyCount;
   }
-  ReportApiError(context.output, probe.drive + probe.catalogue.RelativePath(k), read.probeError);
-  ReportApiError(context.output, other.drive + other.catalogue.RelativePath(found.partner),
-                 read.otherError);
+  ReportApiError(context.output, FileItem(probe, k), read.probeError);
+  ReportApiError(context.output, FileItem(other, found.partner), read.otherError);
   probe.catalogue.MatchState[k] = other.catalogue.MatchState[found.partner] = Different;
   return found;
 }
@@ -163,9 +167,8 @@ bool ReadContents(const Side& probe, const Side& other, const std::vector<Findin
   for (std::size_t pos = 0; pos < found.size(); ++pos) {
     if (found[pos].readContent) pairs.push_back({probe.catalogue.Order[pos], found[pos].partner});
   }
-  const std::u16string separator(1, platform::kPathSeparator);
   return CompareContents(
-      {probe.catalogue, probe.drive + separator, other.catalogue, other.drive + separator}, pairs,
+      {probe.catalogue, DriveRoot(probe.letter), other.catalogue, DriveRoot(other.letter)}, pairs,
       context);
 }
 
@@ -222,8 +225,8 @@ bool MatchCatalogues(DriveCatalogue& catA, DriveCatalogue& catB, std::u16string_
   Output& output = context.output;
   output.WriteReport(context.format.Timestamp() + u": Searching for differences between " +
                      std::u16string(pairHeader));
-  Side sideA{catA, OnlyOnFirst, NotOn(b, a), counts.OnlyOnACount, std::u16string(a) + u":"};
-  Side sideB{catB, OnlyOnSecond, NotOn(a, b), counts.OnlyOnBCount, std::u16string(b) + u":"};
+  Side sideA{catA, OnlyOnFirst, NotOn(b, a), counts.OnlyOnACount, a};
+  Side sideB{catB, OnlyOnSecond, NotOn(a, b), counts.OnlyOnBCount, b};
   const bool probeA = catA.LastIndex() < catB.LastIndex();
   Side& probe = probeA ? sideA : sideB;
   Side& other = probeA ? sideB : sideA;

@@ -20,10 +20,9 @@ class ContentRoot {
   ContentRoot(const ContentRoot&) = delete;
   ContentRoot& operator=(const ContentRoot&) = delete;
 
-  struct State;
-  State& Own() { return *state_; }
-
  private:
+  friend class ContentFile;
+  struct State;
   std::unique_ptr<State> state_;
 };
 

@@ -1,5 +1,6 @@
 // A locale's replicas: each slot is found under the pool's lock and filled under its own, so
-// that threads asking for different replicas make them at the same time.
+// that threads asking for different replicas make them at the same time. And the user's locale
+// of each drive, a clone of the user's.
 #include <deque>
 #include <mutex>
 
@@ -32,6 +33,12 @@ const Locale& Locale::Replica(int index) const {
   const std::lock_guard guard(slot->lock);
   if (!slot->locale) slot->locale = Clone();
   return *slot->locale;
+}
+
+const Locale& UserLocaleOfDrive(int index) {
+  static const std::unique_ptr<Locale> first = UserLocale().Clone();
+  static const std::unique_ptr<Locale> second = UserLocale().Clone();
+  return index == 0 ? *first : *second;
 }
 
 }  // namespace quillmere::platform

@@ -91,7 +91,7 @@ ContentFile::~ContentFile() {
 
 bool ContentFile::Open(ContentRoot& root, std::u16string_view relative) {
   Close();
-  ContentRoot::State& folder = root.Own();
+  ContentRoot::State& folder = *root.state_;
   if (folder.folder < 0 && folder.error == 0) {
     const auto native = NativePath(folder.root);
     folder.folder = native ? ::open(native->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;

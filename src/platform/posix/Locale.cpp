@@ -127,12 +127,6 @@ const Locale& UserLocale() {
   return locale;
 }
 
-const Locale& UserLocaleOfDrive(int index) {
-  static const std::unique_ptr<Locale> first = UserLocale().Clone();
-  static const std::unique_ptr<Locale> second = UserLocale().Clone();
-  return index == 0 ? *first : *second;
-}
-
 std::unique_ptr<Locale> NamedLocale(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale = icu::Locale::forLanguageTag(name, status);

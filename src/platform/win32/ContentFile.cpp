@@ -33,7 +33,7 @@ ContentFile::~ContentFile() {
 bool ContentFile::Open(ContentRoot& root, std::u16string_view relative) {
   Close();
   const std::wstring name =
-      ExtendedLengthPath(root.Own().root + std::u16string(relative.substr(1)));
+      ExtendedLengthPath(root.state_->root + std::u16string(relative.substr(1)));
   const HANDLE file = ::CreateFileW(
       name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

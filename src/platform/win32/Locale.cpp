@@ -67,10 +67,4 @@ const Locale& UserLocale() {
   return locale;
 }
 
-const Locale& UserLocaleOfDrive(int index) {
-  static const std::unique_ptr<Locale> first = UserLocale().Clone();
-  static const std::unique_ptr<Locale> second = UserLocale().Clone();
-  return index == 0 ? *first : *second;
-}
-
 }  // namespace quillmere::platform
