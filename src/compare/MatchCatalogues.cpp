@@ -113,7 +113,10 @@ void Tell(Side& probe, std::int32_t k, Side& other, Finding found, const Content
     ReportOnlyHere(probe, k, counts, context);
     return;
   }
-  if (read != nullptr) found = AfterReading(probe, k, other, found, *read, counts, context);
+  if (read != nullptr) {
+    ++counts.ToReadCount;
+    found = AfterReading(probe, k, other, found, *read, counts, context);
+  }
   const AttributeKey& otherKey = other.catalogue.Attributes()[found.partner];
   if (found.identical) {
     ++counts.IdenticalCount;

@@ -20,6 +20,8 @@ struct MatchCounts {
   std::int64_t CreationTimeOnlyCount = 0;
   // Of the different files, those whose attributes agree and whose bytes do not (--verify).
   std::int64_t ContentOnlyCount = 0;
+  // The pairs whose bytes were to be read, those that could not be included.
+  std::int64_t ToReadCount = 0;
   bool NoDifferences = true;
 };
 

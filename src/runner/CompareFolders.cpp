@@ -137,7 +137,7 @@ std::u16string CreationTimeOnlyNote(const MatchCounts& counts, const LineFormat&
 // What --verify found: the damaged copies, whose attributes agree and whose bytes do not.
 std::u16string VerifiedNote(const MatchCounts& counts, const LineFormat& format) {
   return format.FormatCount(counts.ContentOnlyCount) + u" of " +
-         format.FormatCount(counts.IdenticalCount + counts.ContentOnlyCount) +
+         format.FormatCount(counts.ToReadCount) +
          u" files whose attributes agree differ in their bytes";
 }
 

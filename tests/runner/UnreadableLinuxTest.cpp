@@ -66,6 +66,10 @@ TEST_F(UnreadableTest, AFileWhoseBytesCannotBeReadIsNamedAndNeverIdentical) {
       EXPECT_NE(err.find("quillmere-compare: A:/secret: " + reason + "\n"), std::string::npos)
           << err;
       EXPECT_NE(out.find("with different content on drive B = 1\n"), std::string::npos) << out;
+      // Unread, its attributes agree all the same.
+      if (option == u"--verify") {
+        EXPECT_NE(err.find("0 of 1 files whose attributes agree"), std::string::npos) << err;
+      }
 
       EXPECT_EQ(Run({option, u"--no-log", u"--format=json", first.Text(), second.Text()}), 2);
       std::vector<nlohmann::json> lines = test::JsonLinesOf(out);
